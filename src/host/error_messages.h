@@ -1,0 +1,10 @@
+#pragma once
+#include <cstdint>
+
+#include "core/result.h"
+
+// The string-table entry that holds a result code's text.
+constexpr std::uint32_t generalErrorTextId = 2100;
+
+// The entry of the code's own text, or the general text's entry.
+std::uint32_t errorTextIdFor(Result code);

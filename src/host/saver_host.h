@@ -1,0 +1,135 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "core/clock.h"
+#include "core/handles.h"
+#include "core/rect.h"
+#include "core/result.h"
+#include "display/monitors.h"
+#include "display/screen_output.h"
+#include "gfx/device.h"
+#include "host/frame_timer.h"
+#include "host/run_mode.h"
+#include "host/system_services.h"
+#include "host/window_system.h"
+
+// The platform services one host works with; the entry point owns them.
+struct HostServices {
+    SystemServices& system;
+    WindowSystem& windows;
+    FrameTimer& timer;
+    MultiMonitor& monitors;
+};
+
+// The screen-saver host: run mode, windows, frame loop, devices, errors. The
+// application plugs in through the virtual operations, whose base versions do
+// nothing and succeed.
+class SaverHost {
+public:
+    static constexpr int maxOutputs = 9;
+    static constexpr int titleCapacity = 200;
+    static constexpr int errorTextCapacity = 400;
+    static constexpr std::uint32_t previewTimerId = 1;
+
+    explicit SaverHost(const HostServices& services);
+    virtual ~SaverHost();
+    SaverHost(const SaverHost&) = delete;
+    SaverHost& operator=(const SaverHost&) = delete;
+
+    // The one host of the process, for the window and dialog procedures.
+    static SaverHost* current();
+
+    virtual Result prepare(ModuleHandle instance);
+    virtual Result execute();
+    virtual void showSettingsDialog() {}
+    virtual void loadUserSettings() {}
+    virtual void paintMessageArea(WindowHandle window, PaintContext context);
+    virtual std::intptr_t handleWindowMessage(const WindowMessage& message);
+    virtual void refreshFrameStatistics();
+    virtual bool messageTextFor(Result code, char* buffer, int capacity);
+    virtual void selectScreenResources(std::uint32_t /*outputIndex*/) {}
+    virtual Result initializeOnce() { return result::ok; }
+    virtual Result acceptDevice(const gfx::DeviceCaps& /*caps*/, std::uint32_t /*behaviour*/,
+                                std::uint32_t /*format*/) {
+        return result::ok;
+    }
+    virtual Result onDeviceCreated(gfx::Device& /*device*/) { return result::ok; }
+    virtual Result beforeDeviceSetUp() { return result::ok; }
+    virtual Result beginDeviceUse() { return result::ok; }
+    virtual Result createSceneResources() { return result::ok; }
+    virtual Result advanceScene() { return result::ok; }
+    virtual Result renderScene() { return result::ok; }
+    virtual Result releaseSceneResources() { return result::ok; }
+    virtual Result endDeviceUse() { return result::ok; }
+    virtual Result cleanUpOnExit() { return result::ok; }
+
+    RunMode runMode() const { return runMode_; }
+    WindowHandle mainWindow() const { return mainWindow_; }
+    bool errorPending() const { return errorPending_; }
+    Result errorCode() const { return errorCode_; }
+
+protected:
+    // Start-up and run.
+    void setRunModeFromCommandLine();
+    Result createModeWindows();
+    void runPreviewPause();
+    void recordError(Result code);
+
+    // Frame loop.
+    Result runFrameLoop();
+    void drawFrame();
+    bool prepareOutputForDrawing(ScreenOutput& output);
+    void presentOutputs();
+
+    // Input and shutdown.
+    void handleMouseMove(std::intptr_t lParam);
+    void requestEnd();
+    void shutDown();
+
+    // Outputs.
+    void selectOutput(std::uint32_t index);
+    void releaseDevices();
+
+    // Errors.
+    Result showErrorBox(Result code);
+
+    HostServices services_;
+
+    RunMode runMode_ = RunMode::Settings;
+    WindowHandle mainWindow_ = 0;
+    WindowHandle parentWindow_ = 0;
+    ModuleHandle instance_ = 0;
+    bool allScreensSame_ = false;
+    bool previewWaiting_ = false;
+    std::uint32_t mouseMoves_ = 0;
+    bool legacyPassword_ = false;
+    bool checkingPassword_ = false;
+    bool passwordCheckLoaded_ = false;
+    bool windowed_ = false;
+    bool desktopMode_ = false;
+    bool errorPending_ = false;
+    Result errorCode_ = result::ok;
+    char errorText_[errorTextCapacity] = {};
+    MonitorList monitors_;
+    ScreenOutput outputs_[maxOutputs];
+    std::uint32_t outputCount_ = 0;
+    std::unique_ptr<gfx::Direct3D> direct3D_;
+    gfx::Device* currentDevice_ = nullptr;
+    Rect screenArea_;
+    Rect renderArea_;
+    gfx::SurfaceDescription backBufferDescription_;
+    char title_[titleCapacity] = "Screen Saver";
+    char registryKeyPath_[titleCapacity] = {};
+    float appTime_ = 0;
+    float elapsedTime_ = 0;
+    float framesPerSecond_ = 0;
+
+    // Frame-rate measurement.
+    std::uint32_t frameCount_ = 0;
+    float lastMeasurementTime_ = 0;
+
+    // Last mouse position seen by any saver window.
+    std::int32_t lastMouseX_ = -1;
+    std::int32_t lastMouseY_ = -1;
+};

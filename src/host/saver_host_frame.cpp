@@ -1,0 +1,94 @@
+#include "host/saver_host.h"
+#include "host/window_messages.h"
+
+namespace {
+constexpr std::uint32_t legacyPlatformId = 1;  // the Windows 95/98/Me family
+constexpr std::uint32_t sleepBeforeFrameMs = 10;
+}  // namespace
+
+Result SaverHost::runFrameLoop() {
+    legacyPassword_ = services_.system.platformId() == legacyPlatformId;
+    // On that family the saver mode loads the system's password hook here.
+    services_.timer(FrameTimer::Command::Start);
+
+    if (!errorPending_) {
+        const Result beforeSetUp = beforeDeviceSetUp();
+        if (failed(beforeSetUp)) {
+            showErrorBox(beforeSetUp);
+            return beforeSetUp;
+        }
+        // The devices are set up here, one per output.
+        mouseMoves_ = 0;
+    }
+    if (runMode_ == RunMode::Saver) services_.system.setScreenSaverRunning(true);
+
+    WindowMessage taken;
+    for (;;) {
+        if (services_.windows.peekMessage(taken)) {
+            if (taken.message == message::quit) break;
+            services_.windows.dispatchMessage(taken);
+            continue;
+        }
+        services_.system.sleep(sleepBeforeFrameMs);
+        // While an error is pending its message box moves instead.
+        if (!errorPending_) drawFrame();
+    }
+    return result::ok;
+}
+
+void SaverHost::drawFrame() {
+    appTime_ = static_cast<float>(services_.timer(FrameTimer::Command::Application));
+    elapsedTime_ = static_cast<float>(services_.timer(FrameTimer::Command::Elapsed));
+    advanceScene();
+    refreshFrameStatistics();
+
+    for (std::uint32_t i = 0; i < outputCount_; ++i) {
+        selectOutput(i);
+        ScreenOutput& output = outputs_[i];
+        if (!output.device) continue;
+        if (!prepareOutputForDrawing(output)) return;  // lost: nothing is presented
+        renderScene();
+    }
+    presentOutputs();
+}
+
+// False when the device is lost and the whole frame must be skipped.
+bool SaverHost::prepareOutputForDrawing(ScreenOutput& output) {
+    const Result level = output.device->testCooperativeLevel();
+    if (level == result::deviceLost) return false;
+    if (level != result::deviceNotReset) return true;
+
+    // The windowed modes read the adapter's display mode again before a reset.
+    if (output.resourcesAcquired) {
+        releaseSceneResources();
+        output.resourcesAcquired = false;
+    }
+    if (failed(output.device->reset(output.presentation))) {
+        errorPending_ = true;
+        return true;
+    }
+    if (failed(createSceneResources()))
+        errorPending_ = true;
+    else
+        output.resourcesAcquired = true;
+    return true;
+}
+
+void SaverHost::presentOutputs() {
+    for (std::uint32_t i = 0; i < outputCount_; ++i) {
+        if (!outputs_[i].device) continue;
+        selectOutput(i);
+        outputs_[i].device->present();
+    }
+}
+
+void SaverHost::refreshFrameStatistics() {
+    const double now = services_.timer(FrameTimer::Command::Absolute);
+    ++frameCount_;
+    const double sinceLast = now - static_cast<double>(lastMeasurementTime_);
+    if (sinceLast > 1.0) {
+        framesPerSecond_ = static_cast<float>(frameCount_ / sinceLast);
+        frameCount_ = 0;
+        lastMeasurementTime_ = static_cast<float>(now);
+    }
+}

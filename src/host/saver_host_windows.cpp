@@ -1,0 +1,151 @@
+#include "host/saver_host.h"
+#include "host/window_messages.h"
+
+namespace {
+constexpr std::uint32_t previewPauseMs = 500;
+constexpr std::uint32_t movesBeforeEnd = 5;
+constexpr Rect windowedClientArea{50, 50, 650, 450};
+
+std::int32_t lowWord(std::intptr_t value) {
+    return static_cast<std::int16_t>(static_cast<std::uintptr_t>(value) & 0xFFFF);
+}
+std::int32_t highWord(std::intptr_t value) {
+    return static_cast<std::int16_t>((static_cast<std::uintptr_t>(value) >> 16) & 0xFFFF);
+}
+
+bool isSwallowedSystemCommand(std::uintptr_t command) {
+    return command == systemCommand::close || command == systemCommand::screenSave ||
+           command == systemCommand::nextWindow || command == systemCommand::previousWindow;
+}
+}  // namespace
+
+Result SaverHost::createModeWindows() {
+    WindowSystem& windows = services_.windows;
+    windows.registerSaverClass();
+
+    if (runMode_ == RunMode::Preview || runMode_ == RunMode::Windowed) {
+        WindowSpec spec;
+        spec.title = title_;
+        if (runMode_ == RunMode::Preview) {
+            Rect parentClient;
+            if (!windows.getClientRect(parentWindow_, parentClient)) return result::fail;
+            spec.style = windowStyle::child | windowStyle::visible;
+            spec.rect = windows.adjustWindowRect(parentClient, spec.style);
+            spec.parentOrOwner = parentWindow_;
+        } else {
+            spec.style = windowStyle::windowed;
+            spec.rect = windows.adjustWindowRect(windowedClientArea, spec.style);
+        }
+        mainWindow_ = windows.createSaverWindow(spec);
+        if (mainWindow_ == 0) return result::fail;
+        if (monitors_.count > 0) monitors_.records[0].window = mainWindow_;
+        windows.getClientRect(mainWindow_, screenArea_);
+        renderArea_ = screenArea_;
+        return result::ok;
+    }
+
+    mainWindow_ = 0;
+    for (std::uint32_t i = 0; i < monitors_.count; ++i) {
+        MonitorRecord& monitor = monitors_.records[i];
+        if (monitor.monitorHandle == 0) continue;
+        WindowSpec spec;
+        spec.extendedStyle = windowStyle::extendedTopmost;
+        spec.style = windowStyle::popup | windowStyle::visible;
+        spec.rect = monitor.screenRect;
+        spec.parentOrOwner = mainWindow_;
+        spec.title = title_;
+        monitor.window = windows.createSaverWindow(spec);
+        if (monitor.window == 0) return result::fail;
+        if (mainWindow_ == 0) mainWindow_ = monitor.window;
+    }
+    return mainWindow_ != 0 ? result::ok : result::fail;
+}
+
+std::intptr_t SaverHost::handleWindowMessage(const WindowMessage& m) {
+    const bool saver = runMode_ == RunMode::Saver;
+    const bool windowed = runMode_ == RunMode::Windowed;
+    switch (m.message) {
+        case message::destroy:
+            if (runMode_ == RunMode::Preview || windowed) shutDown();
+            break;
+        case message::paint: {
+            const PaintContext context = services_.windows.beginPaint(m.window);
+            Rect client;
+            if (runMode_ == RunMode::Preview && !errorPending_) {
+                if (services_.windows.getClientRect(m.window, client))
+                    services_.windows.fillBlack(context, client);
+            } else {
+                paintMessageArea(m.window, context);
+            }
+            services_.windows.endPaint(m.window, context);
+            return 0;
+        }
+        case message::activateApp:
+            if (m.wParam == 0 && !windowed) requestEnd();
+            break;
+        case message::setCursor:
+            if (saver && !checkingPassword_) {
+                services_.windows.hideCursor();
+                return 1;
+            }
+            break;
+        case message::keyDown:
+        case message::leftButtonDown:
+        case message::rightButtonDown:
+        case message::middleButtonDown:
+            if (!windowed) requestEnd();
+            break;
+        case message::sysCommand:
+            if (saver && isSwallowedSystemCommand(m.wParam)) return 0;
+            break;
+        case message::timer:
+            previewWaiting_ = false;
+            services_.windows.killTimer(m.window, previewTimerId);
+            break;
+        case message::mouseMove:
+            if (!windowed) handleMouseMove(m.lParam);
+            break;
+        case message::powerBroadcast:
+            if (m.wParam == powerSuspendRequest && !passwordCheckLoaded_) requestEnd();
+            break;
+        case message::user:
+            services_.windows.setTimer(m.window, previewTimerId, previewPauseMs);
+            break;
+        default:
+            break;
+    }
+    return services_.windows.defaultWindowProc(m);
+}
+
+// The system sends mouse messages without movement too; only new positions
+// count, and the sixth of them ends the saver.
+void SaverHost::handleMouseMove(std::intptr_t lParam) {
+    const std::int32_t x = lowWord(lParam);
+    const std::int32_t y = highWord(lParam);
+    if (x == lastMouseX_ && y == lastMouseY_) return;
+    lastMouseX_ = x;
+    lastMouseY_ = y;
+    ++mouseMoves_;
+    if (mouseMoves_ > movesBeforeEnd) requestEnd();
+}
+
+void SaverHost::requestEnd() {
+    const bool acts = runMode_ == RunMode::Windowed ||
+                      (runMode_ == RunMode::Saver && !checkingPassword_);
+    if (!acts) return;
+    // On the Windows 95/98/Me family the system's password dialog decides here.
+    shutDown();
+}
+
+void SaverHost::shutDown() {
+    if (runMode_ == RunMode::Saver) services_.system.setScreenSaverRunning(false);
+    releaseDevices();
+    cleanUpOnExit();
+    services_.windows.postQuitMessage();
+}
+
+// Without a pending error the message box is empty, so the window is black.
+void SaverHost::paintMessageArea(WindowHandle window, PaintContext context) {
+    Rect client;
+    if (services_.windows.getClientRect(window, client)) services_.windows.fillBlack(context, client);
+}

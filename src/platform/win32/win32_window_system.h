@@ -1,0 +1,32 @@
+#pragma once
+#include <windows.h>
+
+#include "host/window_system.h"
+
+// Windows, messages and painting over user32 and gdi32.
+class Win32WindowSystem : public WindowSystem {
+public:
+    explicit Win32WindowSystem(HINSTANCE instance) : instance_(instance) {}
+
+    void registerSaverClass() override;
+    WindowHandle createSaverWindow(const WindowSpec& spec) override;
+    bool getClientRect(WindowHandle window, Rect& rect) override;
+    Rect adjustWindowRect(const Rect& client, std::uint32_t style) override;
+    void postMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                     std::intptr_t lParam) override;
+    bool peekMessage(WindowMessage& message) override;
+    bool getMessage(WindowHandle window, WindowMessage& message) override;
+    void dispatchMessage(const WindowMessage& message) override;
+    void postQuitMessage() override;
+    std::intptr_t defaultWindowProc(const WindowMessage& message) override;
+    void setTimer(WindowHandle window, std::uint32_t id, std::uint32_t milliseconds) override;
+    void killTimer(WindowHandle window, std::uint32_t id) override;
+    void hideCursor() override;
+    PaintContext beginPaint(WindowHandle window) override;
+    void endPaint(WindowHandle window, PaintContext context) override;
+    void fillBlack(PaintContext context, const Rect& rect) override;
+
+private:
+    HINSTANCE instance_;
+    PAINTSTRUCT paint_{};  // one paint at a time on the one thread
+};

@@ -1,0 +1,25 @@
+#include "scene/flight_saver.h"
+
+#include <cstring>
+
+namespace {
+constexpr std::uint32_t titleStringId = 1;
+constexpr const char* settingsKeyPath = "Software\\Vantorel\\Screensavers\\Orbivane";
+}  // namespace
+
+FlightSaver::FlightSaver(const HostServices& services, Clock& clock, ResourceLibrary& resources)
+    : SaverHost(services), clock_(clock), resources_(resources) {
+    services_.system.initCommonControls();
+    std::strncpy(registryKeyPath_, settingsKeyPath, sizeof registryKeyPath_ - 1);
+    services_.system.loadString(titleStringId, title_, titleCapacity);
+}
+
+// The textures, geometry and fonts of the selected output are made here too.
+Result FlightSaver::createSceneResources() {
+    scene_.initScene(settings_, resources_, appTime_);
+    return result::ok;
+}
+
+Result FlightSaver::advanceScene() {
+    return scene_.advanceScene(appTime_, settings_, currentDevice_, clock_);
+}

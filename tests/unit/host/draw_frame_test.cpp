@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "gfx/recording_device.h"
+#include "host_fakes.h"
+
+namespace {
+
+using gfx::CallKind;
+using gfx::RecordingDevice;
+
+// A windowed host with three outputs whose devices write to one log.
+struct FrameRig : HostRig {
+    std::shared_ptr<gfx::CallLog> log = std::make_shared<gfx::CallLog>();
+    RecordingDevice* devices[3] = {};
+
+    FrameRig() : HostRig("s.scr /t") {
+        host.prepare(1);
+        for (int i = 0; i < 3; ++i) {
+            auto device = std::make_unique<RecordingDevice>(log);
+            devices[i] = device.get();
+            host.outputs_[i].device = std::move(device);
+            host.outputs_[i].resourcesAcquired = true;
+        }
+        host.outputCount_ = 3;
+        host.errorPending_ = false;
+        host.errorCode_ = result::ok;
+    }
+    std::uint32_t presents() const {
+        return devices[0]->presentCount() + devices[1]->presentCount() +
+               devices[2]->presentCount();
+    }
+};
+
+TEST(DrawFrame, AllOutputsAreDrawnBeforeAnyIsPresented) {
+    FrameRig rig;
+    rig.host.drawFrame();
+    EXPECT_EQ(rig.host.hooks,
+              (std::vector<std::string>{"advance", "render0", "render1", "render2"}));
+    const std::size_t lastTest = rig.log->find(CallKind::testCooperativeLevel, rig.devices[2]->id());
+    const std::size_t firstPresent = rig.log->find(CallKind::present);
+    ASSERT_NE(firstPresent, gfx::CallLog::notFound);
+    EXPECT_LT(lastTest, firstPresent) << rig.log->summary();
+    EXPECT_EQ(rig.presents(), 3u);
+}
+
+TEST(DrawFrame, LostDeviceOnTheSecondOutputSkipsTheRestAndPresentsNothing) {
+    FrameRig rig;
+    rig.devices[1]->cooperativeLevel.push(result::deviceLost);
+    rig.host.drawFrame();
+    EXPECT_EQ(rig.host.hooks, (std::vector<std::string>{"advance", "render0"}));
+    EXPECT_EQ(rig.log->count(CallKind::testCooperativeLevel, rig.devices[2]->id()), 0u);
+    EXPECT_EQ(rig.presents(), 0u);
+
+    // The next frame draws again once the device says it can.
+    rig.host.hooks.clear();
+    rig.host.drawFrame();
+    EXPECT_EQ(rig.presents(), 3u);
+}
+
+TEST(DrawFrame, ResetReleasesAndRecreatesTheSceneResources) {
+    FrameRig rig;
+    rig.devices[0]->cooperativeLevel.push(result::deviceNotReset);
+    rig.host.drawFrame();
+    EXPECT_EQ(rig.host.hooks, (std::vector<std::string>{"advance", "release", "create",
+                                                        "render0", "render1", "render2"}));
+    EXPECT_EQ(rig.devices[0]->resetCount(), 1u);
+    EXPECT_TRUE(rig.host.outputs_[0].resourcesAcquired);
+    EXPECT_FALSE(rig.host.errorPending());
+    EXPECT_EQ(rig.presents(), 3u);
+}
+
+TEST(DrawFrame, FailedResetMakesTheErrorPendingAndStillRenders) {
+    FrameRig rig;
+    rig.host.errorCode_ = result::fail;
+    rig.devices[0]->cooperativeLevel.push(result::deviceNotReset);
+    rig.devices[0]->resetResults.push(makeResult(0x8876086C));
+    rig.host.drawFrame();
+    EXPECT_TRUE(rig.host.errorPending());
+    EXPECT_EQ(rig.host.errorCode(), result::fail);  // the code is kept
+    EXPECT_FALSE(rig.host.outputs_[0].resourcesAcquired);
+    EXPECT_EQ(rig.host.hooks,
+              (std::vector<std::string>{"advance", "release", "render0", "render1", "render2"}));
+}
+
+TEST(DrawFrame, FailedRecreationAfterResetMakesTheErrorPending) {
+    FrameRig rig;
+    rig.devices[2]->cooperativeLevel.push(result::deviceNotReset);
+    rig.host.createResult = result::fail;
+    rig.host.drawFrame();
+    EXPECT_TRUE(rig.host.errorPending());
+    EXPECT_FALSE(rig.host.outputs_[2].resourcesAcquired);
+}
+
+TEST(DrawFrame, ResetWithoutAcquiredResourcesReleasesNothing) {
+    FrameRig rig;
+    rig.host.outputs_[0].resourcesAcquired = false;
+    rig.devices[0]->cooperativeLevel.push(result::deviceNotReset);
+    rig.host.drawFrame();
+    EXPECT_EQ(rig.host.hooks[1], "create");
+}
+
+TEST(DrawFrame, OtherCooperativeFailuresAreNotActedOn) {
+    FrameRig rig;
+    rig.devices[1]->cooperativeLevel.push(result::fail);
+    rig.host.drawFrame();
+    EXPECT_EQ(rig.presents(), 3u);
+    EXPECT_EQ(rig.devices[1]->resetCount(), 0u);
+}
+
+TEST(DrawFrame, AnOutputWithoutADeviceIsNeitherTestedNorDrawn) {
+    FrameRig rig;
+    rig.host.outputs_[1].device.reset();
+    rig.host.drawFrame();
+    EXPECT_EQ(rig.host.hooks, (std::vector<std::string>{"advance", "render0", "render2"}));
+    EXPECT_EQ(rig.devices[0]->presentCount() + rig.devices[2]->presentCount(), 2u);
+}
+
+TEST(DrawFrame, TakesTheTimesBeforeTheScene) {
+    FrameRig rig;
+    rig.timer(FrameTimer::Command::Start);
+    rig.clock.advance(0.004);
+    rig.host.drawFrame();
+    EXPECT_FLOAT_EQ(rig.host.appTime_, 0.004f);
+    EXPECT_FLOAT_EQ(rig.host.elapsedTime_, 0.004f);
+    rig.clock.advance(0.016);
+    rig.host.drawFrame();
+    EXPECT_FLOAT_EQ(rig.host.appTime_, 0.02f);
+    EXPECT_FLOAT_EQ(rig.host.elapsedTime_, 0.016f);
+}
+
+TEST(FrameStatistics, FirstFrameMeasuresAndThenOnlyAfterMoreThanASecond) {
+    HostRig rig("s.scr /t");
+    rig.clock.ticksPerSecond = 1000;
+    rig.clock.counter = 100000;  // 100 s since the system started
+    rig.host.refreshFrameStatistics();
+    EXPECT_NEAR(rig.host.framesPerSecond_, 0.01f, 1e-6);
+    EXPECT_EQ(rig.host.frameCount_, 0u);
+
+    for (int i = 0; i < 50; ++i) {
+        rig.clock.counter += 20;  // 50 frames over exactly one second
+        rig.host.refreshFrameStatistics();
+    }
+    EXPECT_EQ(rig.host.frameCount_, 50u) << "exactly one second is not more than one";
+    rig.clock.counter += 20;
+    rig.host.refreshFrameStatistics();
+    EXPECT_NEAR(rig.host.framesPerSecond_, 51.0f / 1.02f, 0.01f);
+    EXPECT_EQ(rig.host.frameCount_, 0u);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "host_fakes.h"
+
+namespace {
+
+struct LoopRig : HostRig {
+    int framesToRun = 3;
+    std::vector<std::string> events;
+
+    explicit LoopRig(const std::string& line) : HostRig(line) {
+        host.prepare(1);
+        host.errorPending_ = false;
+        system.onSleep = [this] {
+            events.push_back("sleep");
+            if (--framesToRun == 0) windows.postQuitMessage();
+        };
+    }
+};
+
+TEST(FrameLoop, MessagesGoFirstAndASleepComesBeforeEveryFrame) {
+    LoopRig rig("s.scr /s");
+    rig.windows.queue.push_back({rig.host.mainWindow(), message::paint, 0, 0});
+    rig.windows.queue.push_back({rig.host.mainWindow(), message::paint, 0, 0});
+    EXPECT_EQ(rig.host.runFrameLoop(), result::ok);
+
+    EXPECT_EQ(rig.windows.dispatched.size(), 2u);
+    EXPECT_EQ(rig.system.sleeps, 3);
+    // The quit comes in the third sleep, before that frame is drawn; it is
+    // taken only once the queue is looked at again.
+    EXPECT_EQ(rig.host.hooks, (std::vector<std::string>{"advance", "advance", "advance"}));
+    EXPECT_EQ(rig.system.screenSaverRunning, std::vector<bool>{true});
+}
+
+TEST(FrameLoop, WindowedModesDoNotSetTheScreenSaverFlag) {
+    LoopRig rig("s.scr /t");
+    rig.host.runFrameLoop();
+    EXPECT_TRUE(rig.system.screenSaverRunning.empty());
+}
+
+TEST(FrameLoop, APendingErrorDrawsNoFrames) {
+    LoopRig rig("s.scr /s");
+    rig.host.errorPending_ = true;
+    rig.host.runFrameLoop();
+    EXPECT_EQ(rig.system.sleeps, 3);
+    EXPECT_TRUE(rig.host.hooks.empty());
+}
+
+TEST(FrameLoop, ResetsTheMouseMovesWhenTheDevicesAreSetUp) {
+    LoopRig rig("s.scr /s");
+    rig.host.mouseMoves_ = 4;
+    rig.framesToRun = 1;
+    rig.host.runFrameLoop();
+    EXPECT_EQ(rig.host.mouseMoves_, 0u);
+}
+
+TEST(FrameLoop, AQuitMessageEndsTheLoopBeforeAnyFrame) {
+    LoopRig rig("s.scr /t");
+    rig.windows.postQuitMessage();
+    rig.host.runFrameLoop();
+    EXPECT_EQ(rig.system.sleeps, 0);
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+#pragma once
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/manual_clock.h"
+#include "display/multi_monitor.h"
+#include "display/user_library.h"
+#include "host/saver_host.h"
+#include "host/window_messages.h"
+
+// Windows as plain records; the queue is a list of messages the test fills.
+class FakeWindowSystem : public WindowSystem {
+public:
+    struct Window {
+        WindowSpec spec;
+        std::string title;
+    };
+    std::vector<Window> created;  // handle = index + 1
+    std::vector<WindowMessage> queue;
+    std::vector<WindowMessage> posted;
+    std::vector<WindowMessage> dispatched;
+    std::vector<std::uint32_t> timersSet, timersKilled;
+    std::map<WindowHandle, Rect> clientRects;  // windows given by the test, e.g. a parent
+    int classRegistrations = 0;
+    int quitPosts = 0;
+    int cursorHides = 0;
+    int blackFills = 0;
+    int failCreationNumber = 0;  // 1 = the first creation fails
+
+    void registerSaverClass() override { ++classRegistrations; }
+    WindowHandle createSaverWindow(const WindowSpec& spec) override {
+        if (static_cast<int>(created.size()) + 1 == failCreationNumber) return 0;
+        created.push_back({spec, spec.title});
+        const WindowHandle handle = created.size();
+        const Rect& r = spec.rect;
+        clientRects[handle] = Rect{0, 0, r.width(), r.height()};
+        return handle;
+    }
+    bool getClientRect(WindowHandle window, Rect& rect) override {
+        auto found = clientRects.find(window);
+        if (found == clientRects.end()) return false;
+        rect = found->second;
+        return true;
+    }
+    Rect adjustWindowRect(const Rect& client, std::uint32_t) override { return client; }
+    void postMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                     std::intptr_t lParam) override {
+        posted.push_back({window, message, wParam, lParam});
+        queue.push_back({window, message, wParam, lParam});
+    }
+    bool peekMessage(WindowMessage& message) override {
+        if (queue.empty()) return false;
+        message = queue.front();
+        queue.erase(queue.begin());
+        return true;
+    }
+    bool getMessage(WindowHandle, WindowMessage& message) override {
+        if (!peekMessage(message)) return false;
+        return message.message != message::quit;
+    }
+    // Like the real class procedure: every message goes to the host.
+    void dispatchMessage(const WindowMessage& message) override {
+        dispatched.push_back(message);
+        SaverHost::current()->handleWindowMessage(message);
+    }
+    void postQuitMessage() override {
+        ++quitPosts;
+        queue.push_back({0, message::quit, 0, 0});
+    }
+    std::intptr_t defaultWindowProc(const WindowMessage&) override { return 77; }
+    // The timer fires at once.
+    void setTimer(WindowHandle window, std::uint32_t id, std::uint32_t) override {
+        timersSet.push_back(id);
+        queue.push_back({window, message::timer, id, 0});
+    }
+    void killTimer(WindowHandle, std::uint32_t id) override { timersKilled.push_back(id); }
+    void hideCursor() override { ++cursorHides; }
+    PaintContext beginPaint(WindowHandle) override { return 1; }
+    void endPaint(WindowHandle, PaintContext) override {}
+    void fillBlack(PaintContext, const Rect&) override { ++blackFills; }
+};
+
+class FakeSystemServices : public SystemServices {
+public:
+    std::string line = "orbivane.scr /s";
+    std::uint32_t platform = 2;
+    std::vector<bool> screenSaverRunning;  // every change, in order
+    std::vector<std::string> errorBoxes;
+    std::map<std::uint32_t, std::string> strings;
+    std::function<std::unique_ptr<gfx::Direct3D>()> direct3DFactory;
+    std::function<void()> onSleep;
+    int sleeps = 0;
+    int idlePriority = 0;
+
+    void setIdlePriority() override { ++idlePriority; }
+    const char* commandLine() override { return line.c_str(); }
+    void initCommonControls() override {}
+    std::uint32_t platformId() override { return platform; }
+    void setScreenSaverRunning(bool running) override { screenSaverRunning.push_back(running); }
+    void sleep(std::uint32_t) override {
+        ++sleeps;
+        if (onSleep) onSleep();
+    }
+    int loadString(std::uint32_t id, char* buffer, int capacity) override {
+        const std::string text = strings.count(id) ? strings[id] : "#" + std::to_string(id);
+        const int length = std::min(static_cast<int>(text.size()), capacity - 1);
+        text.copy(buffer, static_cast<std::size_t>(length));
+        buffer[length] = '\0';
+        return length;
+    }
+    void showErrorMessage(WindowHandle, const char* text, const char*) override {
+        errorBoxes.push_back(text);
+    }
+    std::unique_ptr<gfx::Direct3D> createDirect3D() override {
+        return direct3DFactory ? direct3DFactory() : nullptr;
+    }
+};
+
+// A desktop of the given monitors, offered through the multi-monitor functions.
+class FakeUserLibrary : public UserLibrary {
+public:
+    std::vector<Rect> monitors{Rect{0, 0, 1024, 768}};
+
+    bool moduleLoaded() override { return true; }
+    bool hasFunction(const char*) override { return true; }
+    MonitorHandle monitorFromRect(const Rect& rect, std::uint32_t) override {
+        for (std::size_t i = 0; i < monitors.size(); ++i)
+            if (monitors[i] == rect) return 0x1000 + i;
+        return 0;
+    }
+    MonitorHandle monitorFromWindow(WindowHandle, std::uint32_t) override { return 0x1000; }
+    bool getMonitorInfo(MonitorHandle, MonitorInfo*) override { return false; }
+    bool enumDisplayDevices(const char*, std::uint32_t index, DisplayDevice* device,
+                            std::uint32_t) override {
+        if (index >= monitors.size()) return false;
+        device->stateFlags = displayDevice::attachedToDesktop |
+                             (index == 0 ? displayDevice::primaryDevice : 0);
+        std::snprintf(device->deviceName, sizeof device->deviceName, "\\\\.\\DISPLAY%u", index + 1);
+        std::snprintf(device->deviceString, sizeof device->deviceString, "Adapter %u", index + 1);
+        return true;
+    }
+    std::int32_t screenWidth() override { return monitors[0].width(); }
+    std::int32_t screenHeight() override { return monitors[0].height(); }
+    bool windowRect(WindowHandle, Rect&) override { return false; }
+    bool workArea(Rect& area) override {
+        area = monitors[0];
+        return true;
+    }
+    bool currentDisplaySettings(const char* deviceName, DisplaySettings& settings) override {
+        const unsigned index = static_cast<unsigned>(deviceName[std::strlen(deviceName) - 1] - '1');
+        const Rect& r = monitors.at(index);
+        settings.positionX = r.left;
+        settings.positionY = r.top;
+        settings.pelsWidth = static_cast<std::uint32_t>(r.width());
+        settings.pelsHeight = static_cast<std::uint32_t>(r.height());
+        return true;
+    }
+};
+
+// A host whose hooks are logged, with its state open to the tests.
+class TestHost : public SaverHost {
+public:
+    std::vector<std::string> hooks;
+    Result createResult = result::ok;
+
+    explicit TestHost(const HostServices& services) : SaverHost(services) {}
+
+    Result createSceneResources() override { return log("create", createResult); }
+    Result releaseSceneResources() override { return log("release"); }
+    Result renderScene() override {
+        return log("render" + std::to_string(selectedOutput));
+    }
+    Result advanceScene() override { return log("advance"); }
+    Result endDeviceUse() override { return log("endUse"); }
+    Result cleanUpOnExit() override { return log("cleanUp"); }
+    void loadUserSettings() override { hooks.push_back("loadSettings"); }
+    void showSettingsDialog() override { hooks.push_back("settingsDialog"); }
+    void selectScreenResources(std::uint32_t index) override { selectedOutput = index; }
+
+    using SaverHost::drawFrame;
+    using SaverHost::runFrameLoop;
+    using SaverHost::frameCount_;
+    using SaverHost::framesPerSecond_;
+    using SaverHost::mouseMoves_;
+    using SaverHost::checkingPassword_;
+    using SaverHost::outputCount_;
+    using SaverHost::outputs_;
+    using SaverHost::errorPending_;
+    using SaverHost::errorCode_;
+    using SaverHost::appTime_;
+    using SaverHost::elapsedTime_;
+    using SaverHost::direct3D_;
+    using SaverHost::monitors_;
+    using SaverHost::screenArea_;
+    using SaverHost::renderArea_;
+    using SaverHost::parentWindow_;
+    using SaverHost::runMode_;
+    using SaverHost::shutDown;
+
+    std::uint32_t selectedOutput = 99;
+
+private:
+    Result log(const std::string& name, Result r = result::ok) {
+        hooks.push_back(name);
+        return r;
+    }
+};
+
+// Everything a host needs, wired together.
+struct HostRig {
+    ManualClock clock;
+    FrameTimer timer{clock};
+    FakeSystemServices system;
+    FakeWindowSystem windows;
+    FakeUserLibrary userLibrary;
+    MultiMonitor monitors{userLibrary};
+    TestHost host{HostServices{system, windows, timer, monitors}};
+
+    explicit HostRig(const std::string& commandLine) { system.line = commandLine; }
+};

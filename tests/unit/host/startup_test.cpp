@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "host_fakes.h"
+
+namespace {
+
+TEST(Saver, OneTopmostPopupPerMonitorOwnedByTheFirst) {
+    HostRig rig("s.scr /s");
+    rig.userLibrary.monitors = {Rect{0, 0, 1024, 768}, Rect{-800, 0, 0, 600}};
+    rig.host.prepare(1);
+
+    ASSERT_EQ(rig.windows.created.size(), 2u);
+    const WindowSpec& first = rig.windows.created[0].spec;
+    const WindowSpec& second = rig.windows.created[1].spec;
+    EXPECT_EQ(first.extendedStyle, windowStyle::extendedTopmost);
+    EXPECT_EQ(first.style, windowStyle::popup | windowStyle::visible);
+    EXPECT_EQ(first.rect, (Rect{0, 0, 1024, 768}));
+    EXPECT_EQ(first.parentOrOwner, 0u);
+    EXPECT_EQ(second.rect, (Rect{-800, 0, 0, 600}));
+    EXPECT_EQ(second.parentOrOwner, 1u);
+    EXPECT_EQ(rig.host.mainWindow(), 1u);
+    EXPECT_EQ(rig.host.monitors_.records[1].window, 2u);
+}
+
+TEST(Saver, AFailingWindowIsThePendingError) {
+    HostRig rig("s.scr /s");
+    rig.system.direct3DFactory = [] { return std::unique_ptr<gfx::Direct3D>(); };
+    rig.windows.failCreationNumber = 1;
+    rig.host.prepare(1);
+    EXPECT_TRUE(rig.host.errorPending());
+    EXPECT_EQ(rig.host.mainWindow(), 0u);
+}
+
+TEST(Windowed, CaptionedWindowWithA600By400ClientAreaAt50) {
+    HostRig rig("s.scr /t");
+    rig.host.prepare(1);
+    ASSERT_EQ(rig.windows.created.size(), 1u);
+    const WindowSpec& spec = rig.windows.created[0].spec;
+    EXPECT_EQ(spec.style, 0x10CA0000u);
+    EXPECT_EQ(spec.extendedStyle, 0u);
+    EXPECT_EQ(spec.rect, (Rect{50, 50, 650, 450}));  // the fake adds no frame
+    EXPECT_EQ(spec.parentOrOwner, 0u);
+    EXPECT_EQ(rig.host.screenArea_, (Rect{0, 0, 600, 400}));
+    EXPECT_EQ(rig.host.renderArea_, rig.host.screenArea_);
+    EXPECT_EQ(rig.host.monitors_.records[0].window, rig.host.mainWindow());
+}
+
+TEST(Preview, ChildFillsTheParentAfterAPause) {
+    HostRig rig("s.scr /p 4242");
+    rig.windows.clientRects[4242] = Rect{0, 0, 152, 112};
+    rig.host.prepare(1);
+
+    ASSERT_EQ(rig.windows.created.size(), 1u);
+    const WindowSpec& spec = rig.windows.created[0].spec;
+    EXPECT_EQ(spec.style, windowStyle::child | windowStyle::visible);
+    EXPECT_EQ(spec.parentOrOwner, 4242u);
+    EXPECT_EQ(spec.rect, (Rect{0, 0, 152, 112}));
+    // The pause: WM_USER starts timer 1, whose first tick ends it.
+    ASSERT_FALSE(rig.windows.posted.empty());
+    EXPECT_EQ(rig.windows.posted[0].message, message::user);
+    EXPECT_EQ(rig.windows.timersSet, std::vector<std::uint32_t>{1});
+    EXPECT_EQ(rig.windows.timersKilled, std::vector<std::uint32_t>{1});
+}
+
+TEST(Preview, QuitDuringThePauseIsPostedAgain) {
+    HostRig rig("s.scr /p 4242");
+    rig.windows.clientRects[4242] = Rect{0, 0, 152, 112};
+    rig.windows.queue.push_back({0, message::quit, 0, 0});
+    rig.host.prepare(1);
+    EXPECT_EQ(rig.windows.quitPosts, 1);
+    ASSERT_FALSE(rig.windows.queue.empty());
+    EXPECT_EQ(rig.windows.queue.back().message, message::quit);
+}
+
+TEST(Preview, WithoutAValidParentTheProcessEndsAtOnce) {
+    for (const char* line : {"s.scr /p 12345", "s.scr /p"}) {
+        HostRig rig(line);
+        rig.host.prepare(1);
+        EXPECT_TRUE(rig.host.errorPending()) << line;
+        EXPECT_EQ(rig.host.mainWindow(), 0u) << line;
+        EXPECT_EQ(rig.host.execute(), result::ok);
+        EXPECT_EQ(rig.system.sleeps, 0) << line << ": no frame loop";
+    }
+}
+
+TEST(Prepare, WithoutDirect3DRecordsItsCodeAndSkipsTheSettings) {
+    HostRig rig("s.scr /t");
+    rig.host.prepare(1);
+    EXPECT_EQ(rig.system.idlePriority, 1);
+    EXPECT_TRUE(rig.host.errorPending());
+    EXPECT_EQ(rig.host.errorCode(), result::noDirect3D);
+    EXPECT_TRUE(rig.host.hooks.empty());
+}
+
+TEST(Settings, APendingErrorShowsItsTextInsteadOfTheDialog) {
+    HostRig rig("s.scr /c:77");
+    rig.system.strings[2101] =
+        "Direct3D 8.0 could not be initialized.  Please install the latest version of DirectX.";
+    rig.host.prepare(1);
+    EXPECT_TRUE(rig.windows.created.empty());
+    EXPECT_EQ(rig.host.parentWindow_, 77u);
+    rig.host.execute();
+    ASSERT_EQ(rig.system.errorBoxes.size(), 1u);
+    EXPECT_EQ(rig.system.errorBoxes[0], rig.system.strings[2101]);
+    EXPECT_TRUE(rig.host.hooks.empty());
+}
+
+TEST(MessageText, CodesMapToTheirEntriesAndOthersToTheGeneralText) {
+    HostRig rig("s.scr");
+    struct Case {
+        Result code;
+        const char* text;
+        bool own;
+    };
+    const Case cases[] = {
+        {result::noDirect3D, "#2101", true},
+        {result::previewDeviceNotCreated, "#2112", true},
+        {result::outOfVideoMemory, "#2111", true},
+        {result::fail, "#2100", false},
+        {result::sceneResourcesFailed, "#2100", false},
+        {makeResult(0x80001234), "#2100", false},
+    };
+    for (const Case& c : cases) {
+        char buffer[400] = {};
+        EXPECT_EQ(rig.host.messageTextFor(c.code, buffer, sizeof buffer), c.own) << c.code;
+        EXPECT_STREQ(buffer, c.text);
+    }
+    char small[4] = {};
+    rig.host.messageTextFor(result::noDirect3D, small, sizeof small);
+    EXPECT_STREQ(small, "#21");
+}
+
+}  // namespace
