@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -6,6 +7,13 @@
 #include <vector>
 
 #include "display/user_library.h"
+
+// Like the system: a text that fills the field has no terminator.
+template <std::size_t Size>
+void fillField(char (&field)[Size], const std::string& text) {
+    std::memset(field, 0, Size);
+    std::memcpy(field, text.data(), std::min(Size, text.size()));
+}
 
 // A user interface library with a scripted desktop. It records which
 // functions were looked up and which multi-monitor calls reached it.
@@ -78,9 +86,8 @@ public:
         if (deviceName != nullptr || index >= devices.size() || device == nullptr)
             return false;
         const Device& source = devices[index];
-        std::strncpy(device->deviceName, source.name.c_str(), sizeof(device->deviceName));
-        std::strncpy(device->deviceString, source.description.c_str(),
-                     sizeof(device->deviceString));
+        fillField(device->deviceName, source.name);
+        fillField(device->deviceString, source.description);
         device->stateFlags = source.stateFlags;
         return true;
     }

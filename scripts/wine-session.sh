@@ -1,0 +1,122 @@
+# shellcheck shell=bash
+# Sourceable helpers for running the Windows build under Wine on a private virtual
+# display: start Xvfb, make or copy a Wine prefix, take screenshots, clean up.
+#
+#   source scripts/wine-session.sh
+#   wine_session_begin                 # cleans up on exit
+#   wine_session_start_display         # exports DISPLAY
+#   wine_session_copy_prefix "$template" "$dir"   # or wine_session_make_prefix "$dir"
+#   wine_session_wine program.exe /t
+#   wine_session_screenshot shot.png
+
+WINE_SESSION_WINE="${WINE_SESSION_WINE:-/usr/lib/wine/wine64}"
+WINE_SESSION_WINESERVER="${WINE_SESSION_WINESERVER:-/usr/lib/wine/wineserver}"
+# No Mono or Gecko installer prompts; callers may add overrides (d3d8= and so on).
+WINE_SESSION_BASE_OVERRIDES="mscoree,mshtml="
+WINE_SESSION_DISPLAY_TIMEOUT=20
+
+WINE_SESSION_XVFB_PID=""
+WINE_SESSION_PREFIX=""
+
+wine_session_say() { printf 'wine-session: %s\n' "$*" >&2; }
+
+# Fails, with what is missing, when Wine or the X tools are not installed.
+wine_session_require_tools() {
+  local missing=() tool
+  [[ -x "$WINE_SESSION_WINE" ]] || missing+=("$WINE_SESSION_WINE (wine64)")
+  [[ -x "$WINE_SESSION_WINESERVER" ]] || missing+=("$WINE_SESSION_WINESERVER (wine64)")
+  for tool in Xvfb xdpyinfo; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+  done
+  if ((${#missing[@]})); then
+    wine_session_say "missing: ${missing[*]} (run scripts/setup.sh)"
+    return 1
+  fi
+}
+
+# Starts Xvfb on a free display and exports DISPLAY once the server answers.
+# Xvfb itself picks the number (skipping displays whose /tmp/.X<N>-lock exists)
+# and reports it on -displayfd, so parallel sessions never race for one.
+wine_session_start_display() {
+  local number_file
+  number_file="$(mktemp)"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  WINE_SESSION_XVFB_PID=$!
+  local waited=0 number=""
+  while ((waited < WINE_SESSION_DISPLAY_TIMEOUT * 10)); do
+    number="$(tr -dc '0-9' <"$number_file")"
+    [[ -n "$number" ]] && break
+    if ! kill -0 "$WINE_SESSION_XVFB_PID" 2>/dev/null; then
+      break
+    fi
+    sleep 0.1
+    ((waited += 1))
+  done
+  rm -f "$number_file"
+  if [[ -z "$number" ]] || ! xdpyinfo -display ":$number" >/dev/null 2>&1; then
+    wine_session_say "Xvfb did not start"
+    return 1
+  fi
+  export DISPLAY=":$number"
+}
+
+# Points Wine at the prefix. Extra DLL overrides (for example "d3d8=") may follow.
+wine_session_use_prefix() {
+  WINE_SESSION_PREFIX="$1"
+  export WINEPREFIX="$1"
+  export WINEDEBUG="${WINEDEBUG:--all}"
+  export WINEDLLOVERRIDES="${WINE_SESSION_BASE_OVERRIDES}${2:+;$2}"
+}
+
+# A new prefix from scratch: about twenty seconds.
+wine_session_make_prefix() {
+  wine_session_use_prefix "$1"
+  "$WINE_SESSION_WINE" wineboot -i >/dev/null 2>&1 || return 1
+  # Returns once the server has written the registry and quit.
+  "$WINE_SESSION_WINESERVER" -w
+  [[ -f "$1/system.reg" ]]
+}
+
+# A prefix copied from a prepared one in well under a second. The system files are
+# hard links (Wine only reads them); the registry, which Wine rewrites, is copied.
+# The template's record of its own server is left behind: the copy gets its own.
+wine_session_copy_prefix() {
+  local template="$1" prefix="$2" hive
+  rm -rf "$prefix"
+  cp -al "$template" "$prefix" || return 1
+  rm -f "$prefix/wineserver"
+  for hive in "$template"/*.reg "$template/.update-timestamp"; do
+    [[ -f "$hive" ]] && cp --remove-destination "$hive" "$prefix/"
+  done
+  wine_session_use_prefix "$prefix" "${3:-}"
+}
+
+wine_session_wine() {
+  "$WINE_SESSION_WINE" "$@"
+}
+
+# Ends every Wine process of the current prefix; its next use starts a new server,
+# which then takes the current DISPLAY.
+wine_session_stop_wine() {
+  if [[ -n "$WINE_SESSION_PREFIX" ]]; then
+    WINEPREFIX="$WINE_SESSION_PREFIX" "$WINE_SESSION_WINESERVER" -k >/dev/null 2>&1 || true
+  fi
+}
+
+wine_session_screenshot() {
+  xwd -root -display "$DISPLAY" -silent | convert xwd:- "$1"
+}
+
+wine_session_cleanup() {
+  wine_session_stop_wine
+  if [[ -n "$WINE_SESSION_XVFB_PID" ]]; then
+    kill "$WINE_SESSION_XVFB_PID" 2>/dev/null || true
+    wait "$WINE_SESSION_XVFB_PID" 2>/dev/null || true
+    WINE_SESSION_XVFB_PID=""
+  fi
+}
+
+wine_session_begin() {
+  trap wine_session_cleanup EXIT
+  trap 'exit 130' INT TERM
+}
