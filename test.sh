@@ -7,10 +7,11 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 
 label="${1:-}"
 jobs="$(nproc)"
-generator=()
-command -v ninja >/dev/null && generator=(-G Ninja)
 
 ./scripts/setup.sh
+
+# Set-up installs Ninja.
+generator=(-G Ninja)
 
 echo "test: building the Windows tree (build/windows)"
 cmake -S . -B build/windows "${generator[@]}" \
