@@ -1,0 +1,132 @@
+#include "gfx/recording_direct3d.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace gfx {
+
+namespace {
+
+bool contains(const std::vector<std::uint32_t>& formats, std::uint32_t format) {
+    return std::find(formats.begin(), formats.end(), format) != formats.end();
+}
+
+bool rendersTo(const RecordingAdapter& adapter, std::uint32_t format) {
+    return contains(adapter.renderFormats, format);
+}
+
+bool hasDepthFormat(const RecordingAdapter& adapter, std::uint32_t format) {
+    return contains(adapter.depthFormats, format);
+}
+
+}  // namespace
+
+RecordingDirect3D::RecordingDirect3D(std::shared_ptr<CallLog> log)
+    : log_(log ? std::move(log) : std::make_shared<CallLog>()) {}
+
+const RecordingAdapter* RecordingDirect3D::find(std::uint32_t adapter) const {
+    return adapter < adapters.size() ? &adapters[adapter] : nullptr;
+}
+
+std::uint32_t RecordingDirect3D::getAdapterCount() {
+    return static_cast<std::uint32_t>(adapters.size());
+}
+
+Result RecordingDirect3D::getAdapterIdentifier(std::uint32_t adapter, std::uint32_t,
+                                               AdapterIdentifier& identifier) {
+    const RecordingAdapter* a = find(adapter);
+    if (!a) return recordedResult::invalidCall;
+    identifier = a->identifier;
+    return result::ok;
+}
+
+Result RecordingDirect3D::getAdapterDisplayMode(std::uint32_t adapter, DisplayMode& mode) {
+    const RecordingAdapter* a = find(adapter);
+    if (!a) return recordedResult::invalidCall;
+    mode = a->desktopMode;
+    return result::ok;
+}
+
+MonitorHandle RecordingDirect3D::getAdapterMonitor(std::uint32_t adapter) {
+    const RecordingAdapter* a = find(adapter);
+    return a ? a->monitor : 0;
+}
+
+std::uint32_t RecordingDirect3D::getAdapterModeCount(std::uint32_t adapter) {
+    const RecordingAdapter* a = find(adapter);
+    return a ? static_cast<std::uint32_t>(a->modes.size()) : 0;
+}
+
+Result RecordingDirect3D::enumAdapterModes(std::uint32_t adapter, std::uint32_t index,
+                                           DisplayMode& mode) {
+    const RecordingAdapter* a = find(adapter);
+    if (!a || index >= a->modes.size()) return recordedResult::invalidCall;
+    mode = a->modes[index];
+    return result::ok;
+}
+
+Result RecordingDirect3D::getDeviceCaps(std::uint32_t adapter, std::uint32_t deviceType,
+                                        DeviceCaps& caps) {
+    const RecordingAdapter* a = find(adapter);
+    if (!a) return recordedResult::invalidCall;
+    const auto kind = a->deviceKinds.find(deviceType);
+    if (kind == a->deviceKinds.end()) return recordedResult::notAvailable;
+    caps = kind->second;
+    return result::ok;
+}
+
+Result RecordingDirect3D::checkDeviceType(std::uint32_t adapter, std::uint32_t deviceType,
+                                          std::uint32_t displayFormat,
+                                          std::uint32_t backBufferFormat, bool windowed) {
+    const RecordingAdapter* a = find(adapter);
+    if (!a) return recordedResult::invalidCall;
+    const bool fits = a->deviceKinds.count(deviceType) > 0 && rendersTo(*a, displayFormat) &&
+                      rendersTo(*a, backBufferFormat) && (!windowed || a->rendersWindowed);
+    return fits ? result::ok : recordedResult::notAvailable;
+}
+
+Result RecordingDirect3D::checkDeviceFormat(std::uint32_t adapter, std::uint32_t deviceType,
+                                            std::uint32_t adapterFormat, std::uint32_t usage,
+                                            std::uint32_t, std::uint32_t checkFormat) {
+    const RecordingAdapter* a = find(adapter);
+    if (!a) return recordedResult::invalidCall;
+    bool fits = a->deviceKinds.count(deviceType) > 0 && rendersTo(*a, adapterFormat);
+    if (usage & Usage::depthStencil) fits = fits && hasDepthFormat(*a, checkFormat);
+    return fits ? result::ok : recordedResult::notAvailable;
+}
+
+Result RecordingDirect3D::checkDepthStencilMatch(std::uint32_t adapter, std::uint32_t deviceType,
+                                                 std::uint32_t adapterFormat,
+                                                 std::uint32_t renderTargetFormat,
+                                                 std::uint32_t depthStencilFormat) {
+    const RecordingAdapter* a = find(adapter);
+    if (!a) return recordedResult::invalidCall;
+    const bool fits = a->deviceKinds.count(deviceType) > 0 && rendersTo(*a, adapterFormat) &&
+                      rendersTo(*a, renderTargetFormat) &&
+                      hasDepthFormat(*a, depthStencilFormat);
+    return fits ? result::ok : recordedResult::notAvailable;
+}
+
+Result RecordingDirect3D::createDevice(std::uint32_t adapter, std::uint32_t deviceType,
+                                       WindowHandle, std::uint32_t behaviour,
+                                       PresentParameters& parameters,
+                                       std::unique_ptr<Device>& device) {
+    device.reset();
+    const RecordingAdapter* a = find(adapter);
+    Result r = recordedResult::invalidCall;
+    if (a) {
+        r = a->deviceKinds.count(deviceType) > 0 ? deviceCreation.next()
+                                                 : recordedResult::notAvailable;
+    }
+    int id = -1;
+    if (succeeded(r)) {
+        auto created = std::make_unique<RecordingDevice>(log_, parameters);
+        id = created->id();
+        if (configureDevice) configureDevice(*created);
+        device = std::move(created);
+    }
+    return log_->record(id, CallKind::createDevice, r, 0, adapter, deviceType, behaviour,
+                        static_cast<std::uint32_t>(parameters.windowed));
+}
+
+}  // namespace gfx
