@@ -1,0 +1,87 @@
+#include "scene/camera_path.h"
+
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+constexpr std::size_t lineBufferSize = 512;
+
+const char* const keyFormat =
+    "pt=%d tim=%lf px=%lf py=%lf pz=%lf vx=%lf vy=%lf vz=%lf lx=%lf ly=%lf lz=%lf "
+    "cx=%lf cy=%lf cz=%lf ";
+constexpr int keyFieldCount = 14;
+
+gfx::Vector3 toVector(const double v[3]) {
+    return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])};
+}
+
+// Reads one zero-terminated line; false when it does not hold all fourteen values.
+bool parseKeyLine(const char* line, CameraKey& key) {
+    int number = 0;
+    double time = 0, position[3] = {}, positionTangent[3] = {}, lookAt[3] = {},
+           lookAtTangent[3] = {};
+    const int read = std::sscanf(line, keyFormat, &number, &time, &position[0], &position[1],
+                                 &position[2], &positionTangent[0], &positionTangent[1],
+                                 &positionTangent[2], &lookAt[0], &lookAt[1], &lookAt[2],
+                                 &lookAtTangent[0], &lookAtTangent[1], &lookAtTangent[2]);
+    if (read != keyFieldCount) return false;
+    key.time = static_cast<float>(time);
+    key.position = toVector(position);
+    key.positionTangent = toVector(positionTangent);
+    key.lookAt = toVector(lookAt);
+    key.lookAtTangent = toVector(lookAtTangent);
+    return true;
+}
+
+// A line is the text before its line feed less its last character (the CR of CR LF).
+// A line too long for the buffer is unreadable and skipped whole.
+void addKeyFromLine(const char* begin, std::size_t lengthWithEnd, CameraPath& path) {
+    if (lengthWithEnd == 0 || path.keyCount >= CameraPath::capacity) return;
+    const std::size_t length = lengthWithEnd - 1;
+    if (length >= lineBufferSize) return;
+    char line[lineBufferSize];
+    std::memcpy(line, begin, length);
+    line[length] = '\0';
+    CameraKey key;
+    if (parseKeyLine(line, key)) path.keys[path.keyCount++] = key;
+}
+
+}  // namespace
+
+int cameraPathResourceId(std::int32_t cameraChoice) {
+    static const int ids[] = {170, 175, 176, 177, 178};
+    if (cameraChoice < 0 || cameraChoice >= static_cast<std::int32_t>(std::size(ids))) {
+        return ids[0];
+    }
+    return ids[cameraChoice];
+}
+
+void parseCameraPath(const char* text, std::size_t size, CameraPath& path) {
+    path.keyCount = 0;
+    if (text == nullptr) return;
+    const void* zero = std::memchr(text, '\0', size);
+    const std::size_t end =
+        zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - text) : size;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < end; ++i) {
+        if (text[i] != '\n') continue;
+        addKeyFromLine(text + lineStart, i - lineStart, path);
+        lineStart = i + 1;
+    }
+}
+
+void loadCameraPath(ResourceLibrary& resources, int resourceId, CameraPath& path) {
+    const std::uint8_t* data = nullptr;
+    std::size_t size = 0;
+    if (!resources.find("CAM", resourceId, data, size) || data == nullptr) {
+        path.keyCount = 0;
+        return;
+    }
+    parseCameraPath(reinterpret_cast<const char*>(data), size, path);
+}
+
+void scaleKeyTimes(CameraPath& path, float factor) {
+    for (std::int32_t i = 0; i < path.keyCount; ++i) path.keys[i].time *= factor;
+}

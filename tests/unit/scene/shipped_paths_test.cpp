@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "camera_path_files.h"
+#include "path_checker.h"
+
+namespace {
+
+class ShippedPath : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShippedPath, MeetsEveryRule) {
+    const pathcheck::PathFacts* facts = pathcheck::factsForResource(GetParam());
+    ASSERT_NE(facts, nullptr);
+    const std::string text = readCameraPathFile(facts->fileName);
+    ASSERT_FALSE(text.empty()) << facts->fileName;
+    const pathcheck::CheckReport report = pathcheck::checkPathText(text, *facts);
+    EXPECT_TRUE(report.passed()) << pathcheck::describeReport(report, *facts);
+    EXPECT_EQ(report.bodiesPassed & 1u, 0u) << "came near the Sun";
+}
+
+INSTANTIATE_TEST_SUITE_P(Resources, ShippedPath, ::testing::Values(170, 175, 176, 177, 178),
+                         [](const auto& info) { return std::to_string(info.param); });
+
+TEST(ShippedPath, QuickAndSlowFlightsVisitEveryPlanet) {
+    for (int id : {170, 175}) {
+        const pathcheck::PathFacts* facts = pathcheck::factsForResource(id);
+        const pathcheck::CheckReport report =
+            pathcheck::checkPathText(readCameraPathFile(facts->fileName), *facts);
+        EXPECT_EQ(report.bodiesPassed, pathcheck::allPlanets) << id;
+    }
+}
+
+// The checker itself: a flaw put into a good path must be found.
+struct Flaw {
+    const char* name;
+    std::string (*apply)(std::string);
+};
+
+std::string replaceFirst(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string lineFeedsOnly(std::string text) {
+    std::string out;
+    for (char c : text) {
+        if (c != '\r') out += c;
+    }
+    return out;
+}
+
+std::string keyOnPluto(std::string text) {
+    // The third key is the one beside Pluto; put the eye on its centre.
+    const std::size_t line = text.find("pt=3 ");
+    const std::size_t px = text.find("px=", line), end = text.find(" vx=", line);
+    return text.replace(px, end - px, "px=400.000000 py=0.000000 pz=50.000000");
+}
+
+std::string withoutUnreadKey(std::string text) { return text.substr(0, text.rfind('\n') + 1); }
+
+std::string fiveDecimals(std::string text) {
+    return replaceFirst(text, "tim=5.000000 ", "tim=5.00000 ");
+}
+
+std::string lastKeyTwiceAsFar(std::string text) {
+    return replaceFirst(text, "px=366.200000", "px=732.400000");
+}
+
+class CheckerFinds : public ::testing::TestWithParam<Flaw> {};
+
+TEST_P(CheckerFinds, FlawInQuickTravel) {
+    const pathcheck::PathFacts* facts = pathcheck::factsForResource(170);
+    const std::string good = readCameraPathFile(facts->fileName);
+    const std::string bad = GetParam().apply(good);
+    ASSERT_NE(bad, good);
+    EXPECT_FALSE(pathcheck::checkPathText(bad, *facts).passed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flaws, CheckerFinds,
+    ::testing::Values(Flaw{"LineFeedsOnly", lineFeedsOnly}, Flaw{"KeyOnPluto", keyOnPluto},
+                      Flaw{"WithoutUnreadKey", withoutUnreadKey},
+                      Flaw{"FiveDecimals", fiveDecimals},
+                      Flaw{"LastKeyMoved", lastKeyTwiceAsFar}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CheckerFinds, PathThroughSaturnsRing) {
+    // Two keys crossing the ring's plane inside the annulus, nowhere near the planet's body.
+    const pathcheck::PathFacts* facts = pathcheck::factsForResource(176);
+    const std::string text =
+        "pt=1 tim=0.000000 px=390.000000 py=0.000000 pz=486.000000 vx=20.000000 vy=0.000000 "
+        "vz=0.000000 lx=500.000000 ly=0.000000 lz=486.000000 cx=20.000000 cy=0.000000 "
+        "cz=0.000000 \r\n"
+        "pt=2 tim=5.000000 px=410.000000 py=0.000000 pz=486.000000 vx=20.000000 vy=0.000000 "
+        "vz=0.000000 lx=520.000000 ly=0.000000 lz=486.000000 cx=20.000000 cy=0.000000 "
+        "cz=0.000000 \r\n";
+    const pathcheck::CheckReport report = pathcheck::checkPathText(text, *facts);
+    bool ringFound = false;
+    for (const std::string& failure : report.failures) {
+        ringFound = ringFound || failure.find("ring of Saturn") != std::string::npos;
+    }
+    EXPECT_TRUE(ringFound) << pathcheck::describeReport(report, *facts);
+}
+
+}  // namespace

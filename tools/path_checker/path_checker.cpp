@@ -1,0 +1,67 @@
+#include "path_checker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "path_flight_check.h"
+#include "path_format_check.h"
+#include "scene/catalogue.h"
+
+namespace pathcheck {
+namespace {
+
+void measureExtents(const CameraPath& path, CheckReport& report) {
+    if (path.keyCount == 0) return;
+    const gfx::Vector3& first = path.keys[0].position;
+    report.xMin = report.xMax = first.x;
+    report.zMin = report.zMax = first.z;
+    for (std::int32_t i = 0; i < path.keyCount; ++i) {
+        const gfx::Vector3& p = path.keys[i].position;
+        report.xMin = std::min(report.xMin, p.x);
+        report.xMax = std::max(report.xMax, p.x);
+        report.zMin = std::min(report.zMin, p.z);
+        report.zMax = std::max(report.zMax, p.z);
+    }
+    report.duration = path.keys[path.keyCount - 1].time;
+}
+
+}  // namespace
+
+CheckReport checkPathText(const std::string& text, const PathFacts& facts) {
+    CheckReport report;
+    CameraPath path;
+    parseCameraPath(text.data(), text.size(), path);
+    report.keyCount = path.keyCount;
+    measureExtents(path, report);
+    checkTextLayout(text, facts, report.failures);
+    checkKeyFacts(path, facts, report.failures);
+    checkFlight(path, facts, report);
+    return report;
+}
+
+std::string describeReport(const CheckReport& report, const PathFacts& facts) {
+    Catalogue catalogue;
+    buildCatalogue(catalogue);
+    std::ostringstream out;
+    out << facts.resourceId << " " << facts.fileName << ": " << report.keyCount << " keys, "
+        << report.duration << " s at factor 1\n";
+    out << "  camera x " << report.xMin << " to " << report.xMax << ", z " << report.zMin
+        << " to " << report.zMax << "\n";
+    out << "  passed within 8 radii:";
+    for (const Visit& visit : report.visits) {
+        out << " " << catalogue.planets[visit.body].name << " (" << visit.enterTime << "-"
+            << visit.leaveTime << " s)";
+    }
+    out << "\n  closest approach: " << report.closestDistance << " units = "
+        << report.closestApproach << " radii of "
+        << (report.closestBody >= 0 ? catalogue.planets[report.closestBody].name : "-") << "\n";
+    out << "  shortest gap between visits: " << report.minimumVisitGap << " s\n";
+    out << "  tangent / key spacing: position " << report.positionTangentRatio << ", look-at "
+        << report.lookAtTangentRatio << "\n";
+    for (const std::string& failure : report.failures) out << "  FAIL " << failure << "\n";
+    out << (report.passed() ? "  ok\n" : "  FAILED\n");
+    return out.str();
+}
+
+}  // namespace pathcheck

@@ -1,0 +1,144 @@
+"""Time-parametrised smooth curves through waypoints and their sampling into camera keys."""
+
+import math
+
+
+def add(a, b):
+    return tuple(x + y for x, y in zip(a, b))
+
+
+def sub(a, b):
+    return tuple(x - y for x, y in zip(a, b))
+
+
+def scale(a, s):
+    return tuple(x * s for x in a)
+
+
+def length(a):
+    return math.sqrt(sum(x * x for x in a))
+
+
+class Waypoint:
+    """A point the curve passes at a time; velocity (units per second) is optional.
+
+    hold names axes whose velocity is zero there, so the point is an extreme on them.
+    tangent fixes the key tangent outright when the waypoint falls on a key.
+    """
+
+    def __init__(self, time, point, velocity=None, hold="", tangent=None):
+        self.time = None if time is None else float(time)
+        self.point = tuple(float(v) for v in point)
+        self.velocity = velocity
+        self.hold = hold
+        self.tangent = tangent
+
+
+class Curve:
+    """Piecewise cubic Hermite in time with Catmull-Rom velocities (non-uniform)."""
+
+    def __init__(self, waypoints):
+        self.waypoints = waypoints
+        for a, b in zip(waypoints, waypoints[1:]):
+            if b.time <= a.time:
+                raise ValueError("waypoint times must increase (at %g)" % b.time)
+        self.velocities = [self._velocity(i) for i in range(len(waypoints))]
+
+    def _velocity(self, i):
+        w = self.waypoints
+        if w[i].velocity is not None:
+            v = tuple(float(c) for c in w[i].velocity)
+        elif i == 0:
+            v = scale(sub(w[1].point, w[0].point), 1 / (w[1].time - w[0].time))
+        elif i == len(w) - 1:
+            v = scale(sub(w[i].point, w[i - 1].point), 1 / (w[i].time - w[i - 1].time))
+        else:
+            before, after = w[i].time - w[i - 1].time, w[i + 1].time - w[i].time
+            slope_in = scale(sub(w[i].point, w[i - 1].point), 1 / before)
+            slope_out = scale(sub(w[i + 1].point, w[i].point), 1 / after)
+            v = scale(add(scale(slope_in, after), scale(slope_out, before)), 1 / (before + after))
+        return tuple(0.0 if "xyz"[k] in w[i].hold else v[k] for k in range(3))
+
+    def _segment(self, t):
+        w = self.waypoints
+        if t < w[0].time or t > w[-1].time:
+            raise ValueError("time %g outside the waypoints" % t)
+        for i in range(len(w) - 1):
+            if t <= w[i + 1].time:
+                return i
+        return len(w) - 2
+
+    def at(self, t):
+        """Position and velocity at time t."""
+        i = self._segment(t)
+        a, b = self.waypoints[i], self.waypoints[i + 1]
+        h = b.time - a.time
+        s = (t - a.time) / h
+        va, vb = scale(self.velocities[i], h), scale(self.velocities[i + 1], h)
+        h00, h10, h01, h11 = 2 * s**3 - 3 * s**2 + 1, s**3 - 2 * s**2 + s, -2 * s**3 + 3 * s**2, s**3 - s**2
+        d00, d10, d01, d11 = 6 * s**2 - 6 * s, 3 * s**2 - 4 * s + 1, -6 * s**2 + 6 * s, 3 * s**2 - 2 * s
+        point = tuple(h00 * p + h10 * m + h01 * q + h11 * n for p, m, q, n in zip(a.point, va, b.point, vb))
+        velocity = tuple((d00 * p + d10 * m + d01 * q + d11 * n) / h for p, m, q, n in zip(a.point, va, b.point, vb))
+        if s == 0:
+            point = a.point
+        elif s == 1:
+            point = b.point
+        return point, velocity
+
+    def fixed_tangent(self, t):
+        for w in self.waypoints:
+            if w.time == t and w.tangent is not None:
+                return tuple(float(c) for c in w.tangent)
+        return None
+
+
+def sample(curve, times, ratio):
+    """Points and tangents at the key times; free tangents scaled so that the mean
+    tangent length is ratio times the mean distance between keys."""
+    points, tangents, fixed = [], [], []
+    for k, t in enumerate(times):
+        point, velocity = curve.at(t)
+        steps = [times[j + 1] - times[j] for j in (k - 1, k) if 0 <= j < len(times) - 1]
+        points.append(point)
+        fixed_tangent = curve.fixed_tangent(t)
+        fixed.append(fixed_tangent is not None)
+        tangents.append(fixed_tangent if fixed_tangent is not None else scale(velocity, min(steps)))
+    spacing = sum(length(sub(b, a)) for a, b in zip(points, points[1:])) / (len(points) - 1)
+    fixed_sum = sum(length(v) for v, f in zip(tangents, fixed) if f)
+    free_sum = sum(length(v) for v, f in zip(tangents, fixed) if not f)
+    factor = (ratio * spacing * len(points) - fixed_sum) / free_sum if free_sum else 1
+    tangents = [v if f else scale(v, factor) for v, f in zip(tangents, fixed)]
+    return points, tangents
+
+
+class Pass:
+    """The eye passes a planet at a distance, beside the line from the waypoint before
+    to the one after; side +1 or -1 chooses the side."""
+
+    def __init__(self, time, planet, distance, side, y=0.0, hold=""):
+        self.time = None if time is None else float(time)
+        self.hold = hold
+        self.planet = tuple(float(v) for v in planet)
+        self.distance = distance
+        self.side = side
+        self.y = y
+
+
+def resolve_passes(items):
+    """Turns every Pass into a Waypoint at its computed point."""
+
+    def rough(item):
+        return item.planet if isinstance(item, Pass) else item.point
+
+    waypoints = []
+    for i, item in enumerate(items):
+        if not isinstance(item, Pass):
+            waypoints.append(item)
+            continue
+        before, after = rough(items[i - 1]), rough(items[i + 1])
+        dx, dz = after[0] - before[0], after[2] - before[2]
+        norm = (dx * dx + dz * dz) ** 0.5
+        across = (dz / norm, 0.0, -dx / norm)
+        point = add(item.planet, scale(across, item.side * item.distance))
+        waypoints.append(Waypoint(item.time, (point[0], item.y, point[2]), hold=item.hold))
+    return waypoints
