@@ -24,19 +24,19 @@ Result SaverHost::createModeWindows() {
     windows.registerSaverClass();
 
     if (runMode_ == RunMode::Preview || runMode_ == RunMode::Windowed) {
-        WindowSpec spec;
-        spec.title = title_;
+        WindowRequest request;
+        request.title = title_;
         if (runMode_ == RunMode::Preview) {
             Rect parentClient;
             if (!windows.getClientRect(parentWindow_, parentClient)) return result::fail;
-            spec.style = windowStyle::child | windowStyle::visible;
-            spec.rect = windows.adjustWindowRect(parentClient, spec.style);
-            spec.parentOrOwner = parentWindow_;
+            request.style = windowStyle::child | windowStyle::visible;
+            request.rect = windows.adjustWindowRect(parentClient, request.style);
+            request.parentOrOwner = parentWindow_;
         } else {
-            spec.style = windowStyle::windowed;
-            spec.rect = windows.adjustWindowRect(windowedClientArea, spec.style);
+            request.style = windowStyle::windowed;
+            request.rect = windows.adjustWindowRect(windowedClientArea, request.style);
         }
-        mainWindow_ = windows.createSaverWindow(spec);
+        mainWindow_ = windows.createSaverWindow(request);
         if (mainWindow_ == 0) return result::fail;
         if (monitors_.count > 0) monitors_.records[0].window = mainWindow_;
         windows.getClientRect(mainWindow_, screenArea_);
@@ -48,13 +48,13 @@ Result SaverHost::createModeWindows() {
     for (std::uint32_t i = 0; i < monitors_.count; ++i) {
         MonitorRecord& monitor = monitors_.records[i];
         if (monitor.monitorHandle == 0) continue;
-        WindowSpec spec;
-        spec.extendedStyle = windowStyle::extendedTopmost;
-        spec.style = windowStyle::popup | windowStyle::visible;
-        spec.rect = monitor.screenRect;
-        spec.parentOrOwner = mainWindow_;
-        spec.title = title_;
-        monitor.window = windows.createSaverWindow(spec);
+        WindowRequest request;
+        request.extendedStyle = windowStyle::extendedTopmost;
+        request.style = windowStyle::popup | windowStyle::visible;
+        request.rect = monitor.screenRect;
+        request.parentOrOwner = mainWindow_;
+        request.title = title_;
+        monitor.window = windows.createSaverWindow(request);
         if (monitor.window == 0) return result::fail;
         if (mainWindow_ == 0) mainWindow_ = monitor.window;
     }

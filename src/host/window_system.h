@@ -11,7 +11,7 @@ struct WindowMessage {
     std::intptr_t lParam = 0;
 };
 
-struct WindowSpec {
+struct WindowRequest {
     std::uint32_t extendedStyle = 0;
     std::uint32_t style = 0;
     Rect rect;                    // window rectangle, in the parent's client coordinates
@@ -28,7 +28,7 @@ public:
 
     // Registers "D3DSaverWndClass", whose procedure hands every message to the host.
     virtual void registerSaverClass() = 0;
-    virtual WindowHandle createSaverWindow(const WindowSpec& spec) = 0;  // 0 on failure
+    virtual WindowHandle createSaverWindow(const WindowRequest& request) = 0;  // 0 on failure
     virtual bool getClientRect(WindowHandle window, Rect& rect) = 0;
     // The window rectangle whose client area is the given rectangle.
     virtual Rect adjustWindowRect(const Rect& client, std::uint32_t style) = 0;

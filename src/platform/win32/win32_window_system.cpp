@@ -43,11 +43,11 @@ void Win32WindowSystem::registerSaverClass() {
     RegisterClassA(&windowClass);
 }
 
-WindowHandle Win32WindowSystem::createSaverWindow(const WindowSpec& spec) {
-    const Rect& r = spec.rect;
-    HWND window = CreateWindowExA(spec.extendedStyle, saverClassName, spec.title, spec.style,
+WindowHandle Win32WindowSystem::createSaverWindow(const WindowRequest& request) {
+    const Rect& r = request.rect;
+    HWND window = CreateWindowExA(request.extendedStyle, saverClassName, request.title, request.style,
                                   r.left, r.top, r.width(), r.height(),
-                                  toHwnd(spec.parentOrOwner), nullptr, instance_, nullptr);
+                                  toHwnd(request.parentOrOwner), nullptr, instance_, nullptr);
     return fromHwnd(window);
 }
 

@@ -9,7 +9,7 @@ public:
     explicit Win32WindowSystem(HINSTANCE instance) : instance_(instance) {}
 
     void registerSaverClass() override;
-    WindowHandle createSaverWindow(const WindowSpec& spec) override;
+    WindowHandle createSaverWindow(const WindowRequest& request) override;
     bool getClientRect(WindowHandle window, Rect& rect) override;
     Rect adjustWindowRect(const Rect& client, std::uint32_t style) override;
     void postMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,

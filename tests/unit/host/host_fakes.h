@@ -18,7 +18,7 @@
 class FakeWindowSystem : public WindowSystem {
 public:
     struct Window {
-        WindowSpec spec;
+        WindowRequest request;
         std::string title;
     };
     std::vector<Window> created;  // handle = index + 1
@@ -34,11 +34,11 @@ public:
     int failCreationNumber = 0;  // 1 = the first creation fails
 
     void registerSaverClass() override { ++classRegistrations; }
-    WindowHandle createSaverWindow(const WindowSpec& spec) override {
+    WindowHandle createSaverWindow(const WindowRequest& request) override {
         if (static_cast<int>(created.size()) + 1 == failCreationNumber) return 0;
-        created.push_back({spec, spec.title});
+        created.push_back({request, request.title});
         const WindowHandle handle = created.size();
-        const Rect& r = spec.rect;
+        const Rect& r = request.rect;
         clientRects[handle] = Rect{0, 0, r.width(), r.height()};
         return handle;
     }

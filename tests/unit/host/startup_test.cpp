@@ -10,8 +10,8 @@ TEST(Saver, OneTopmostPopupPerMonitorOwnedByTheFirst) {
     rig.host.prepare(1);
 
     ASSERT_EQ(rig.windows.created.size(), 2u);
-    const WindowSpec& first = rig.windows.created[0].spec;
-    const WindowSpec& second = rig.windows.created[1].spec;
+    const WindowRequest& first = rig.windows.created[0].request;
+    const WindowRequest& second = rig.windows.created[1].request;
     EXPECT_EQ(first.extendedStyle, windowStyle::extendedTopmost);
     EXPECT_EQ(first.style, windowStyle::popup | windowStyle::visible);
     EXPECT_EQ(first.rect, (Rect{0, 0, 1024, 768}));
@@ -35,11 +35,11 @@ TEST(Windowed, CaptionedWindowWithA600By400ClientAreaAt50) {
     HostRig rig("s.scr /t");
     rig.host.prepare(1);
     ASSERT_EQ(rig.windows.created.size(), 1u);
-    const WindowSpec& spec = rig.windows.created[0].spec;
-    EXPECT_EQ(spec.style, 0x10CA0000u);
-    EXPECT_EQ(spec.extendedStyle, 0u);
-    EXPECT_EQ(spec.rect, (Rect{50, 50, 650, 450}));  // the fake adds no frame
-    EXPECT_EQ(spec.parentOrOwner, 0u);
+    const WindowRequest& request = rig.windows.created[0].request;
+    EXPECT_EQ(request.style, 0x10CA0000u);
+    EXPECT_EQ(request.extendedStyle, 0u);
+    EXPECT_EQ(request.rect, (Rect{50, 50, 650, 450}));  // the fake adds no frame
+    EXPECT_EQ(request.parentOrOwner, 0u);
     EXPECT_EQ(rig.host.screenArea_, (Rect{0, 0, 600, 400}));
     EXPECT_EQ(rig.host.renderArea_, rig.host.screenArea_);
     EXPECT_EQ(rig.host.monitors_.records[0].window, rig.host.mainWindow());
@@ -51,10 +51,10 @@ TEST(Preview, ChildFillsTheParentAfterAPause) {
     rig.host.prepare(1);
 
     ASSERT_EQ(rig.windows.created.size(), 1u);
-    const WindowSpec& spec = rig.windows.created[0].spec;
-    EXPECT_EQ(spec.style, windowStyle::child | windowStyle::visible);
-    EXPECT_EQ(spec.parentOrOwner, 4242u);
-    EXPECT_EQ(spec.rect, (Rect{0, 0, 152, 112}));
+    const WindowRequest& request = rig.windows.created[0].request;
+    EXPECT_EQ(request.style, windowStyle::child | windowStyle::visible);
+    EXPECT_EQ(request.parentOrOwner, 4242u);
+    EXPECT_EQ(request.rect, (Rect{0, 0, 152, 112}));
     // The pause: WM_USER starts timer 1, whose first tick ends it.
     ASSERT_FALSE(rig.windows.posted.empty());
     EXPECT_EQ(rig.windows.posted[0].message, message::user);
