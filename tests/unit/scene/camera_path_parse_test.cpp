@@ -25,6 +25,8 @@ struct LineCase {
     float lastTime;  // time of the last key read, when there is one
 };
 
+void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
+
 class ParseLines : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(ParseLines, ReadsOnlyCompleteEndedLines) {

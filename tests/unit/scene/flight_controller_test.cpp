@@ -221,6 +221,8 @@ struct ShortPathCase {
     int keys;
 };
 
+void PrintTo(const ShortPathCase& c, std::ostream* out) { *out << c.name; }
+
 class ShortPathFlight : public ::testing::TestWithParam<ShortPathCase> {};
 
 TEST_P(ShortPathFlight, CameraStaysWithoutNaN) {
