@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds orbivane.scr and runs it under Wine: on $DISPLAY when there is one,
+# otherwise for a few seconds on a virtual display, leaving a screenshot behind.
+# Arguments go to the saver (default /t, the windowed mode), e.g. ./run.sh /s
+set -euo pipefail
+
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+build="$repo/build/windows"
+prefix="$repo/build/wineprefix"
+screenshot="$repo/build/screenshot.png"
+headless_seconds=5
+
+"$repo/scripts/setup.sh"
+
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
+cmake -S "$repo" -B "$build" "${generator[@]}" \
+  -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+
+# shellcheck source=SCRIPTDIR/scripts/wine-session.sh
+source "$repo/scripts/wine-session.sh"
+wine_session_require_tools
+(($#)) || set -- /t
+
+prepare_prefix() {
+  if [[ -f "$prefix/system.reg" ]]; then
+    wine_session_use_prefix "$prefix"
+    # A server left from an earlier run would still draw on its old display.
+    wine_session_stop_wine
+  else
+    echo "making the Wine prefix $prefix"
+    wine_session_make_prefix "$prefix"
+  fi
+}
+
+if [[ -n "${DISPLAY:-}" ]]; then
+  prepare_prefix
+  exec "$WINE_SESSION_WINE" "$build/orbivane.scr" "$@"
+fi
+
+wine_session_begin
+wine_session_start_display
+prepare_prefix
+echo "running orbivane.scr $* on the virtual display $DISPLAY for ${headless_seconds}s"
+"$WINE_SESSION_WINE" "$build/orbivane.scr" "$@" &
+saver=$!
+sleep "$headless_seconds"
+wine_session_screenshot "$screenshot"
+echo "screenshot saved to $screenshot"
+# Ends the saver and everything else of this prefix.
+wine_session_stop_wine
+wait "$saver" || true

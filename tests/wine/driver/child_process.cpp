@@ -1,0 +1,88 @@
+#include "child_process.h"
+
+#include "message_pump.h"
+
+#include <vector>
+
+namespace {
+
+constexpr DWORD terminationWaitMilliseconds = 5000;
+
+std::string ownPath() {
+    char path[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? std::string(path, length) : std::string();
+}
+
+std::string ownDirectory() {
+    const std::string path = ownPath();
+    const std::string::size_type slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string quotedWithArguments(const std::string& program, const std::string& arguments) {
+    std::string line = "\"" + program + "\"";
+    if (!arguments.empty()) {
+        line += " " + arguments;
+    }
+    return line;
+}
+
+}  // namespace
+
+ChildProcess::~ChildProcess() {
+    if (!info_.hProcess) {
+        return;
+    }
+    if (running()) {
+        TerminateProcess(info_.hProcess, 1);
+        WaitForSingleObject(info_.hProcess, terminationWaitMilliseconds);
+    }
+    CloseHandle(info_.hThread);
+    CloseHandle(info_.hProcess);
+}
+
+bool ChildProcess::start(const std::string& commandLine) {
+    if (info_.hProcess) {
+        return false;
+    }
+    // CreateProcess may write into the command line, so it gets a private copy.
+    std::vector<char> writable(commandLine.begin(), commandLine.end());
+    writable.push_back('\0');
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    if (!CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &info_)) {
+        info_ = PROCESS_INFORMATION{};
+        return false;
+    }
+    return true;
+}
+
+bool ChildProcess::running() const {
+    return info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+bool ChildProcess::waitForExit(DWORD timeoutMilliseconds) {
+    return info_.hProcess && waitPumping(info_.hProcess, timeoutMilliseconds);
+}
+
+DWORD ChildProcess::exitCode() const {
+    DWORD code = STILL_ACTIVE;
+    if (info_.hProcess) {
+        GetExitCodeProcess(info_.hProcess, &code);
+    }
+    return code;
+}
+
+DWORD ChildProcess::id() const {
+    return info_.dwProcessId;
+}
+
+std::string saverCommandLine(const std::string& arguments) {
+    return quotedWithArguments(ownDirectory() + "orbivane.scr", arguments);
+}
+
+std::string driverCommandLine(const std::string& arguments) {
+    return quotedWithArguments(ownPath(), arguments);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// One launched program. A process still running when this object goes away is
+// ended, so a failed scenario never leaves a saver covering the display.
+class ChildProcess {
+public:
+    ChildProcess() = default;
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    bool start(const std::string& commandLine);
+    bool running() const;
+    // Keeps this thread's messages flowing while it waits; false on timeout.
+    bool waitForExit(DWORD timeoutMilliseconds);
+    DWORD exitCode() const;
+    DWORD id() const;
+
+private:
+    PROCESS_INFORMATION info_{};
+};
+
+// The saver under test lies next to this driver.
+std::string saverCommandLine(const std::string& arguments);
+std::string driverCommandLine(const std::string& arguments);

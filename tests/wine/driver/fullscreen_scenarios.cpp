@@ -1,0 +1,158 @@
+#include "message_pump.h"
+#include "saver_input.h"
+#include "saver_session.h"
+#include "saver_windows.h"
+#include "scenarios.h"
+#include "screen_saver_flag.h"
+
+
+namespace {
+
+constexpr DWORD saverStyle = WS_POPUP | WS_VISIBLE;
+constexpr DWORD flagTimeoutMilliseconds = 15000;
+constexpr DWORD cursorSettleMilliseconds = 3000;
+// Where the cursor rests when the saver starts: the system's own first mouse
+// message reports this position.
+constexpr POINT restingCursor{200, 150};
+
+bool waitForFlag(ScreenSaverFlag wanted) {
+    return pollUntil([wanted] { return readScreenSaverFlag() == wanted; },
+                     flagTimeoutMilliseconds);
+}
+
+// Starts "/s" and waits until its devices are set up: the running flag is raised
+// after that, and the mouse-move count starts there.
+HWND launchSettledSaver(Report& report, ChildProcess& saver) {
+    SetCursorPos(restingCursor.x, restingCursor.y);
+    HWND window = launchWithWindow(report, saver, "/s");
+    if (!window) {
+        return nullptr;
+    }
+    if (!waitForFlag(ScreenSaverFlag::On)) {
+        report.note("the screen-saver-running flag never read TRUE; waiting instead");
+    }
+    pumpMessagesFor(settleMilliseconds);
+    return window;
+}
+
+POINT clientPositionOf(HWND window, POINT screenPosition) {
+    ScreenToClient(window, &screenPosition);
+    return screenPosition;
+}
+
+struct EndingInput {
+    const char* name;
+    void (*deliver)(HWND window);
+};
+
+const EndingInput endingInputs[] = {
+    {"key", [](HWND window) { postKeyPress(window); }},
+    {"lbutton", [](HWND window) { postButtonClick(window, WM_LBUTTONDOWN); }},
+    {"rbutton", [](HWND window) { postButtonClick(window, WM_RBUTTONDOWN); }},
+    {"mbutton", [](HWND window) { postButtonClick(window, WM_MBUTTONDOWN); }},
+    {"deactivate", [](HWND window) { postActivationLoss(window); }},
+    {"real-key", [](HWND) { sendRealKeyPress(); }},
+    {"real-click", [](HWND) { sendRealClick(); }},
+};
+
+const EndingInput* findEndingInput(const ScenarioArguments& arguments) {
+    if (arguments.size() != 1) {
+        return nullptr;
+    }
+    for (const EndingInput& input : endingInputs) {
+        if (arguments[0] == input.name) {
+            return &input;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void saverLayout(Report& report, const ScenarioArguments&) {
+    ChildProcess saver;
+    HWND window = launchSettledSaver(report, saver);
+    if (!window) {
+        return;
+    }
+    const WindowFacts facts = describeWindow(window);
+    report.expect(requestedStyle(facts.style) == saverStyle, "style is 0x%08lX (got 0x%08lX)",
+                  saverStyle, facts.style);
+    report.expect(facts.extendedStyle & WS_EX_TOPMOST, "top-most (extended style 0x%08lX)",
+                  facts.extendedStyle);
+    const RECT monitor = monitorRectOf(window);
+    report.expect(sameRect(facts.windowRect, monitor), "covers the monitor %s (got %s)",
+                  describeRect(monitor).c_str(), describeRect(facts.windowRect).c_str());
+    report.expect(topLevelSaverWindows(saver.id()).size() == 1,
+                  "one saver window for the one monitor");
+    report.expect(readScreenSaverFlag() == ScreenSaverFlag::On,
+                  "SPI_GETSCREENSAVERRUNNING reads TRUE while it runs");
+
+    // One real move over the window makes the system ask the saver for a cursor.
+    SetCursorPos(restingCursor.x + 100, restingCursor.y + 100);
+    report.expect(pollUntil([] { return !cursorVisible(); }, cursorSettleMilliseconds),
+                  "no cursor shows over the saver");
+
+    postKeyPress(window);
+    if (expectExitsWithZero(report, saver, "a key press")) {
+        report.expect(readScreenSaverFlag() == ScreenSaverFlag::Off,
+                      "SPI_GETSCREENSAVERRUNNING reads FALSE after it ended");
+    }
+}
+
+void saverEndsOnInput(Report& report, const ScenarioArguments& arguments) {
+    const EndingInput* input = findEndingInput(arguments);
+    if (!report.expect(input != nullptr, "input kind given (key, lbutton, rbutton, mbutton, "
+                                         "deactivate, real-key, real-click)")) {
+        return;
+    }
+    ChildProcess saver;
+    HWND window = launchSettledSaver(report, saver);
+    if (!window) {
+        return;
+    }
+    input->deliver(window);
+    expectExitsWithZero(report, saver, input->name);
+}
+
+void saverSixthMoveEnds(Report& report, const ScenarioArguments&) {
+    ChildProcess saver;
+    HWND window = launchSettledSaver(report, saver);
+    if (!window) {
+        return;
+    }
+    // The first position is where the cursor rests, so the system's own report of
+    // it does not add a move of its own. "New" means different from the last one:
+    // going back to an earlier position counts again.
+    const POINT first = clientPositionOf(window, restingCursor);
+    const POINT a{first.x + 40, first.y + 30};
+    const POINT b{first.x + 80, first.y + 10};
+    const POINT fiveMoves[] = {first, a, b, a, b};
+    for (const POINT& position : fiveMoves) {
+        postMouseMove(window, position);
+    }
+    for (int repeat = 0; repeat < 4; ++repeat) {
+        postMouseMove(window, b);
+    }
+    if (!expectStillRunning(report, saver, "five moves to new positions and four repeats")) {
+        return;
+    }
+    postMouseMove(window, a);
+    expectExitsWithZero(report, saver, "the sixth move to a new position");
+}
+
+void saverSwallowsSystemCommands(Report& report, const ScenarioArguments&) {
+    ChildProcess saver;
+    HWND window = launchSettledSaver(report, saver);
+    if (!window) {
+        return;
+    }
+    const WPARAM commands[] = {SC_CLOSE, SC_SCREENSAVE, SC_NEXTWINDOW, SC_PREVWINDOW};
+    for (WPARAM command : commands) {
+        PostMessageA(window, WM_SYSCOMMAND, command, 0);
+    }
+    expectStillRunning(report, saver, "SC_CLOSE, SC_SCREENSAVE, SC_NEXTWINDOW, SC_PREVWINDOW");
+    report.expect(IsWindow(window) && IsWindowVisible(window), "its window is still shown");
+    postKeyPress(window);
+    expectExitsWithZero(report, saver, "a key press");
+}

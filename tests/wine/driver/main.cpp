@@ -1,0 +1,56 @@
+// Drives the real saver through one scenario per run and prints PASS/FAIL lines.
+// Usage: saver_driver <scenario> [arguments]; the saver lies next to this program.
+#include "scenarios.h"
+#include "screen_saver_flag.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct NamedScenario {
+    const char* name;
+    Scenario run;
+};
+
+const NamedScenario scenarios[] = {
+    {"windowed-layout", windowedLayout},
+    {"windowed-system-close", windowedSystemClose},
+    {"windowed-ignores-input", windowedIgnoresInput},
+    {"saver-layout", saverLayout},
+    {"saver-ends-on", saverEndsOnInput},
+    {"saver-sixth-move-ends", saverSixthMoveEnds},
+    {"saver-swallows-system-commands", saverSwallowsSystemCommands},
+    {"preview-layout", previewLayout},
+    {"preview-ignores-input", previewIgnoresInput},
+    {"quick-exit", quickExit},
+};
+
+constexpr int usageExitCode = 2;
+
+int printUsage() {
+    fprintf(stderr, "usage: saver_driver <scenario> [arguments]\nscenarios:\n");
+    for (const NamedScenario& scenario : scenarios) {
+        fprintf(stderr, "  %s\n", scenario.name);
+    }
+    return usageExitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        return printUsage();
+    }
+    if (std::strcmp(argv[1], "read-screen-saver-flag") == 0) {
+        return reportScreenSaverFlag();
+    }
+    for (const NamedScenario& scenario : scenarios) {
+        if (std::strcmp(argv[1], scenario.name) == 0) {
+            Report report;
+            scenario.run(report, ScenarioArguments(argv + 2, argv + argc));
+            return report.exitCode();
+        }
+    }
+    return printUsage();
+}

@@ -1,0 +1,36 @@
+#include "message_pump.h"
+#include "saver_session.h"
+#include "saver_windows.h"
+#include "scenarios.h"
+
+#include <string>
+
+namespace {
+
+std::string joined(const ScenarioArguments& arguments) {
+    std::string line;
+    for (const std::string& argument : arguments) {
+        line += line.empty() ? argument : " " + argument;
+    }
+    return line;
+}
+
+}  // namespace
+
+// Modes that open no saver window must end by themselves.
+void quickExit(Report& report, const ScenarioArguments& arguments) {
+    const std::string switches = joined(arguments);
+    ChildProcess saver;
+    if (!startSaver(report, saver, switches)) {
+        return;
+    }
+    bool windowSeen = false;
+    pollUntil(
+        [&] {
+            windowSeen = windowSeen || !topLevelSaverWindows(saver.id()).empty();
+            return !saver.running();
+        },
+        exitMilliseconds);
+    report.expect(!windowSeen, "no %s window appeared", saverWindowClass);
+    expectExitsWithZero(report, saver, ("starting with \"" + switches + "\"").c_str());
+}

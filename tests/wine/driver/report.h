@@ -1,0 +1,12 @@
+#pragma once
+
+// PASS/FAIL lines on stdout; the process exit code says whether any check failed.
+class Report {
+public:
+    bool expect(bool ok, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    void note(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    int exitCode() const;
+
+private:
+    int failures_ = 0;
+};

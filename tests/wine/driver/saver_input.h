@@ -1,0 +1,15 @@
+#pragma once
+
+#include <windows.h>
+
+// Input for the saver's windows: posted messages reach exactly the window named;
+// the real* calls go through the system's input queue like a user's.
+void postKeyPress(HWND window);
+void postButtonClick(HWND window, UINT buttonDownMessage);
+void postMouseMove(HWND window, POINT clientPosition);
+void postActivationLoss(HWND window);
+void sendRealKeyPress();
+void sendRealClick();
+
+// GetCursorInfo: whether a cursor shape is currently shown on the screen.
+bool cursorVisible();

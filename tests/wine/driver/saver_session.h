@@ -1,0 +1,25 @@
+#pragma once
+
+#include "child_process.h"
+#include "report.h"
+
+#include <windows.h>
+
+#include <string>
+
+// Generous: the first program in a fresh Wine prefix can take seconds to start.
+inline constexpr DWORD windowAppearsMilliseconds = 30000;
+inline constexpr DWORD exitMilliseconds = 15000;
+// Long enough for the saver to have handled everything posted to it.
+inline constexpr DWORD settleMilliseconds = 1500;
+
+inline constexpr char saverTitle[] = "Orbivane Screensaver";
+
+// Starts the saver with the arguments; false after a FAIL line.
+bool startSaver(Report& report, ChildProcess& saver, const std::string& arguments);
+
+// Starts the saver and waits for its first top-level window; null after a FAIL line.
+HWND launchWithWindow(Report& report, ChildProcess& saver, const std::string& arguments);
+
+bool expectExitsWithZero(Report& report, ChildProcess& saver, const char* trigger);
+bool expectStillRunning(Report& report, ChildProcess& saver, const char* after);

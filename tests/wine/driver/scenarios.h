@@ -1,0 +1,24 @@
+#pragma once
+
+#include "report.h"
+
+#include <string>
+#include <vector>
+
+// Every scenario launches its own saver and leaves nothing running behind it.
+using ScenarioArguments = std::vector<std::string>;
+using Scenario = void (*)(Report&, const ScenarioArguments&);
+
+void windowedLayout(Report& report, const ScenarioArguments& arguments);
+void windowedSystemClose(Report& report, const ScenarioArguments& arguments);
+void windowedIgnoresInput(Report& report, const ScenarioArguments& arguments);
+
+void saverLayout(Report& report, const ScenarioArguments& arguments);
+void saverEndsOnInput(Report& report, const ScenarioArguments& arguments);
+void saverSixthMoveEnds(Report& report, const ScenarioArguments& arguments);
+void saverSwallowsSystemCommands(Report& report, const ScenarioArguments& arguments);
+
+void previewLayout(Report& report, const ScenarioArguments& arguments);
+void previewIgnoresInput(Report& report, const ScenarioArguments& arguments);
+
+void quickExit(Report& report, const ScenarioArguments& arguments);
