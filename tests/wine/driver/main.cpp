@@ -24,6 +24,7 @@ const NamedScenario scenarios[] = {
     {"preview-layout", previewLayout},
     {"preview-ignores-input", previewIgnoresInput},
     {"quick-exit", quickExit},
+    {"settings-error-box", settingsErrorBox},
 };
 
 constexpr int usageExitCode = 2;

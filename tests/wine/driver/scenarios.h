@@ -22,3 +22,5 @@ void previewLayout(Report& report, const ScenarioArguments& arguments);
 void previewIgnoresInput(Report& report, const ScenarioArguments& arguments);
 
 void quickExit(Report& report, const ScenarioArguments& arguments);
+
+void settingsErrorBox(Report& report, const ScenarioArguments& arguments);
