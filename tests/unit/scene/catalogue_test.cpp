@@ -22,7 +22,7 @@ void expectColour(const gfx::ColorValue& c, float r, float g, float b, float a) 
     EXPECT_EQ(c.a, a);
 }
 
-TEST(Catalogue, OnlyUranusIsTiltedByAHalfTurn) {
+TEST(Catalogue, OnlyUranusIsTiltedByARightAngle) {
     const Catalogue catalogue = built();
     for (int i = 0; i < body::count; ++i) {
         const float expected = i == body::uranus ? 1.5707964f : 0.7853982f;
