@@ -40,7 +40,8 @@ if [[ -n "${DISPLAY:-}" ]]; then
 fi
 
 wine_session_begin
-wine_session_start_display
+# A white root, so the saver's black window stands out in the screenshot.
+wine_session_start_display -wr
 prepare_prefix
 echo "running orbivane.scr $* on the virtual display $DISPLAY for ${headless_seconds}s"
 "$WINE_SESSION_WINE" "$build/orbivane.scr" "$@" &

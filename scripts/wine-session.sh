@@ -4,7 +4,7 @@
 #
 #   source scripts/wine-session.sh
 #   wine_session_begin                 # cleans up on exit
-#   wine_session_start_display         # exports DISPLAY
+#   wine_session_start_display [Xvfb options]   # exports DISPLAY
 #   wine_session_copy_prefix "$template" "$dir"   # or wine_session_make_prefix "$dir"
 #   wine_session_wine program.exe /t
 #   wine_session_screenshot shot.png
@@ -35,12 +35,13 @@ wine_session_require_tools() {
 }
 
 # Starts Xvfb on a free display and exports DISPLAY once the server answers.
+# Extra arguments go to Xvfb.
 # Xvfb itself picks the number (skipping displays whose /tmp/.X<N>-lock exists)
 # and reports it on -displayfd, so parallel sessions never race for one.
 wine_session_start_display() {
   local number_file
   number_file="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$number_file" >/dev/null 2>&1 &
   WINE_SESSION_XVFB_PID=$!
   local waited=0 number=""
   while ((waited < WINE_SESSION_DISPLAY_TIMEOUT * 10)); do
