@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "display/monitor_text.h"
+#include "core/bounded_text.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ std::int32_t edgeAfter(std::int32_t start, std::uint32_t extent) {
 // device that is not part of the desktop.
 void placeOnDesktop(MultiMonitor& monitors, const DisplayDevice& device, MonitorRecord& record) {
     char deviceName[sizeof(device.deviceName) + 1];
-    copyMonitorText(deviceName, device.deviceName);
+    bounded::copyField(deviceName, device.deviceName);
     DisplaySettings settings;
     if (!monitors.currentDisplaySettings(deviceName, settings))
         return;
@@ -47,7 +47,7 @@ void findMonitors(MultiMonitor& monitors, MonitorList& list) {
             continue;
         MonitorRecord& record = list.records[list.count];
         record = MonitorRecord{};
-        copyMonitorText(record.adapterName, device.deviceString);
+        bounded::copyField(record.adapterName, device.deviceString);
         if (device.stateFlags & displayDevice::attachedToDesktop)
             placeOnDesktop(monitors, device, record);
         ++list.count;

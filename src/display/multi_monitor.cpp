@@ -1,6 +1,6 @@
 #include "display/multi_monitor.h"
 
-#include "display/monitor_text.h"
+#include "core/bounded_text.h"
 
 const char* const MultiMonitor::functionNames[functionCount] = {
     "GetSystemMetrics", "MonitorFromWindow",   "MonitorFromRect",    "MonitorFromPoint",
@@ -92,7 +92,7 @@ bool MultiMonitor::singleMonitorInfo(MonitorHandle monitor, MonitorInfo* info) {
     info->flags = monitorInfo::primaryFlag;
     // The short form of the record has no room for the name.
     if (info->cbSize >= monitorInfo::sizeWithName)
-        copyMonitorText(info->deviceName, singleDeviceName);
+        bounded::copyField(info->deviceName, singleDeviceName);
     return true;
 }
 
@@ -101,8 +101,8 @@ bool MultiMonitor::singleDisplayDevice(const char* deviceName, std::uint32_t ind
     if (deviceName != nullptr || index != 0 || device == nullptr ||
         device->cb < displayDevice::sizeUpToStateFlags)
         return false;
-    copyMonitorText(device->deviceName, singleDeviceName);
-    copyMonitorText(device->deviceString, singleDeviceName);
+    bounded::copyField(device->deviceName, singleDeviceName);
+    bounded::copyField(device->deviceString, singleDeviceName);
     device->stateFlags = displayDevice::attachedToDesktop | displayDevice::primaryDevice;
     return true;
 }

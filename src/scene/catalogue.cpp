@@ -1,6 +1,6 @@
 #include "scene/catalogue.h"
 
-#include "scene/bounded_text.h"
+#include "core/bounded_text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "gfx/vector_math.h"
-#include "scene/bounded_text.h"
+#include "core/bounded_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scene/bounded_text.h"
+#include "core/bounded_text.h"
 
 #include <gtest/gtest.h>
 

@@ -32,4 +32,10 @@ void copyText(char (&destination)[N], const char* source) {
     copyPrefix(destination, source, N);
 }
 
+// One fixed field into another; the source need not be terminated within its field.
+template <std::size_t N, std::size_t M>
+void copyField(char (&destination)[N], const char (&source)[M]) {
+    copyPrefix(destination, source, M);
+}
+
 }  // namespace bounded
