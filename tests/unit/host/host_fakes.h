@@ -1,7 +1,5 @@
 #pragma once
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,8 +7,8 @@
 #include <vector>
 
 #include "core/manual_clock.h"
+#include "display/fake_user_library.h"
 #include "display/multi_monitor.h"
-#include "display/user_library.h"
 #include "host/saver_host.h"
 #include "host/window_messages.h"
 
@@ -122,47 +120,6 @@ public:
     }
 };
 
-// A desktop of the given monitors, offered through the multi-monitor functions.
-class FakeUserLibrary : public UserLibrary {
-public:
-    std::vector<Rect> monitors{Rect{0, 0, 1024, 768}};
-
-    bool moduleLoaded() override { return true; }
-    bool hasFunction(const char*) override { return true; }
-    MonitorHandle monitorFromRect(const Rect& rect, std::uint32_t) override {
-        for (std::size_t i = 0; i < monitors.size(); ++i)
-            if (monitors[i] == rect) return 0x1000 + i;
-        return 0;
-    }
-    MonitorHandle monitorFromWindow(WindowHandle, std::uint32_t) override { return 0x1000; }
-    bool getMonitorInfo(MonitorHandle, MonitorInfo*) override { return false; }
-    bool enumDisplayDevices(const char*, std::uint32_t index, DisplayDevice* device,
-                            std::uint32_t) override {
-        if (index >= monitors.size()) return false;
-        device->stateFlags = displayDevice::attachedToDesktop |
-                             (index == 0 ? displayDevice::primaryDevice : 0);
-        std::snprintf(device->deviceName, sizeof device->deviceName, "\\\\.\\DISPLAY%u", index + 1);
-        std::snprintf(device->deviceString, sizeof device->deviceString, "Adapter %u", index + 1);
-        return true;
-    }
-    std::int32_t screenWidth() override { return monitors[0].width(); }
-    std::int32_t screenHeight() override { return monitors[0].height(); }
-    bool windowRect(WindowHandle, Rect&) override { return false; }
-    bool workArea(Rect& area) override {
-        area = monitors[0];
-        return true;
-    }
-    bool currentDisplaySettings(const char* deviceName, DisplaySettings& settings) override {
-        const unsigned index = static_cast<unsigned>(deviceName[std::strlen(deviceName) - 1] - '1');
-        const Rect& r = monitors.at(index);
-        settings.positionX = r.left;
-        settings.positionY = r.top;
-        settings.pelsWidth = static_cast<std::uint32_t>(r.width());
-        settings.pelsHeight = static_cast<std::uint32_t>(r.height());
-        return true;
-    }
-};
-
 // A host whose hooks are logged, with its state open to the tests.
 class TestHost : public SaverHost {
 public:
@@ -222,5 +179,21 @@ struct HostRig {
     MultiMonitor monitors{userLibrary};
     TestHost host{HostServices{system, windows, timer, monitors}};
 
-    explicit HostRig(const std::string& commandLine) { system.line = commandLine; }
+    explicit HostRig(const std::string& commandLine) {
+        system.line = commandLine;
+        setMonitors({Rect{0, 0, 1024, 768}});
+    }
+
+    // The desktop's monitors; the first is the primary one.
+    void setMonitors(const std::vector<Rect>& rects) {
+        userLibrary.devices.clear();
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            const Rect& r = rects[i];
+            const std::uint32_t flags = displayDevice::attachedToDesktop |
+                                        (i == 0 ? displayDevice::primaryDevice : 0);
+            userLibrary.addDevice("\\\\.\\DISPLAY" + std::to_string(i + 1), flags,
+                                  DisplaySettings{r.left, r.top, static_cast<std::uint32_t>(r.width()),
+                                                  static_cast<std::uint32_t>(r.height())});
+        }
+    }
 };

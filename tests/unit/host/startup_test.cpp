@@ -6,7 +6,7 @@ namespace {
 
 TEST(Saver, OneTopmostPopupPerMonitorOwnedByTheFirst) {
     HostRig rig("s.scr /s");
-    rig.userLibrary.monitors = {Rect{0, 0, 1024, 768}, Rect{-800, 0, 0, 600}};
+    rig.setMonitors({Rect{0, 0, 1024, 768}, Rect{-800, 0, 0, 600}});
     rig.host.prepare(1);
 
     ASSERT_EQ(rig.windows.created.size(), 2u);
