@@ -22,6 +22,11 @@ BUILD_PACKAGES=(
 WINE_PACKAGES=(wine wine64 xvfb x11-utils x11-apps imagemagick)
 # Decoders that Wine's DirectShow uses through GStreamer (MP3 soundtrack).
 WINE_MEDIA_PACKAGES=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
+# Two monitors for the end-to-end tests (a nested X server with two heads).
+DISPLAY_PACKAGES=(xserver-xephyr)
+# Generators of the pictures and the soundtrack, the installer, the peer saver
+# the frame-cost benchmark compares against.
+MEDIA_TOOL_PACKAGES=(python3-numpy python3-pil fonts-dejavu-core sox lame nsis xscreensaver-gl-extra)
 
 say() { printf 'setup: %s\n' "$*"; }
 
@@ -35,7 +40,8 @@ is_root() { [[ "$(id -u)" -eq 0 ]]; }
 
 missing_packages() {
   local package
-  for package in "${BUILD_PACKAGES[@]}" "${WINE_PACKAGES[@]}" "${WINE_MEDIA_PACKAGES[@]}"; do
+  for package in "${BUILD_PACKAGES[@]}" "${WINE_PACKAGES[@]}" "${WINE_MEDIA_PACKAGES[@]}" \
+    "${DISPLAY_PACKAGES[@]}" "${MEDIA_TOOL_PACKAGES[@]}"; do
     if ! dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null | grep -q '^ii'; then
       printf '%s\n' "$package"
     fi
@@ -76,6 +82,9 @@ add_deb_src() {
 mkdir -p "$deps"
 exec 9>"$deps/setup.lock"
 flock 9
+# apt and dpkg are machine-wide: set-ups of several checkouts take turns.
+exec 8>/var/lock/orbivane-apt.lock 2>/dev/null || exec 8>/tmp/orbivane-apt.lock
+flock 8
 
 has_source_index() {
   compgen -G '/var/lib/apt/lists/*_Sources*' >/dev/null
