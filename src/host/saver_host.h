@@ -13,6 +13,7 @@
 #include "host/run_mode.h"
 #include "host/system_services.h"
 #include "host/window_system.h"
+#include "settings/settings_store.h"
 
 // The platform services one host works with; the entry point owns them.
 struct HostServices {
@@ -20,6 +21,7 @@ struct HostServices {
     WindowSystem& windows;
     FrameTimer& timer;
     MultiMonitor& monitors;
+    SettingsStore& store;
 };
 
 // The screen-saver host: run mode, windows, frame loop, devices, errors. The

@@ -35,11 +35,12 @@ public:
 
     // Four bytes of the value, whatever type it was stored with.
     virtual bool readNumber(StoreKey key, const char* name, std::uint32_t& value) = 0;
-    // The value's bytes with their terminator, when they fit in `capacity`
-    // bytes; the buffer always ends with a zero byte after a successful read.
+    // A string value with its terminator, when it fits in `capacity` bytes; the
+    // buffer always ends with a zero byte after a successful read. A value of
+    // another type reads as missing.
     virtual bool readText(StoreKey key, const char* name, char* buffer,
                           std::uint32_t capacity) = 0;
-    // Exactly store::binaryValueSize bytes.
+    // Exactly store::binaryValueSize bytes, whatever type they were stored with.
     virtual bool readBinary(StoreKey key, const char* name,
                             std::uint8_t (&bytes)[store::binaryValueSize]) = 0;
 

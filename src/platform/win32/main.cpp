@@ -2,6 +2,7 @@
 
 #include "display/multi_monitor.h"
 #include "host/frame_timer.h"
+#include "platform/win32/registry_store.h"
 #include "platform/win32/user_library_win32.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_resource_library.h"
@@ -18,8 +19,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     static Win32UserLibrary userLibrary;
     static MultiMonitor monitors(userLibrary);
     static Win32ResourceLibrary resources(instance);
+    static RegistryStore store;
 
-    static FlightSaver saver(HostServices{system, windows, timer, monitors}, clock, resources);
+    static FlightSaver saver(HostServices{system, windows, timer, monitors, store}, clock, resources);
     saver.prepare(reinterpret_cast<ModuleHandle>(instance));
     saver.execute();
     return 0;

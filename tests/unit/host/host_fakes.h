@@ -1,4 +1,5 @@
 #pragma once
+#include "settings/memory_store.h"
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -177,7 +178,8 @@ struct HostRig {
     FakeWindowSystem windows;
     FakeUserLibrary userLibrary;
     MultiMonitor monitors{userLibrary};
-    TestHost host{HostServices{system, windows, timer, monitors}};
+    MemoryStore store;
+    TestHost host{HostServices{system, windows, timer, monitors, store}};
 
     explicit HostRig(const std::string& commandLine) {
         system.line = commandLine;
