@@ -25,6 +25,7 @@ const NamedScenario scenarios[] = {
     {"preview-ignores-input", previewIgnoresInput},
     {"quick-exit", quickExit},
     {"settings-error-box", settingsErrorBox},
+    {"installer", installerScenario},
 };
 
 constexpr int usageExitCode = 2;

@@ -24,3 +24,5 @@ void previewIgnoresInput(Report& report, const ScenarioArguments& arguments);
 void quickExit(Report& report, const ScenarioArguments& arguments);
 
 void settingsErrorBox(Report& report, const ScenarioArguments& arguments);
+
+void installerScenario(Report& report, const ScenarioArguments& arguments);
