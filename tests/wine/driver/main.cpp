@@ -25,6 +25,7 @@ const NamedScenario scenarios[] = {
     {"preview-ignores-input", previewIgnoresInput},
     {"quick-exit", quickExit},
     {"settings-error-box", settingsErrorBox},
+    {"gdi-glyph-atlas", gdiGlyphAtlas},
 };
 
 constexpr int usageExitCode = 2;
