@@ -12,7 +12,27 @@ FlightSaver::FlightSaver(const HostServices& services, Clock& clock, ResourceLib
     services_.system.initCommonControls();
     std::strncpy(registryKeyPath_, settingsKeyPath, sizeof registryKeyPath_ - 1);
     services_.system.loadString(titleStringId, title_, titleCapacity);
+    // Values a stored key lacks keep these.
+    applyFirstRunDefaults(settingsFields());
 }
+
+SettingsPlace FlightSaver::settingsPlace() {
+    return SettingsPlace{services_.store, registryKeyPath_, *this};
+}
+
+bool FlightSaver::readStoredSettings() {
+    return ::readStoredSettings(settingsPlace(), settingsFields());
+}
+
+void FlightSaver::storeSettings() { ::storeSettings(settingsPlace(), settingsFields()); }
+
+void FlightSaver::loadUserSettings() {
+    ::loadUserSettings(settingsPlace(), settingsFields(), runMode_ == RunMode::Preview);
+}
+
+// The per-screen values are read and written here once the adapters are known.
+void FlightSaver::readFromKey(SettingsStore&, StoreKey) {}
+void FlightSaver::writeToKey(SettingsStore&, StoreKey) {}
 
 // The textures, geometry and fonts of the selected output are made here too.
 Result FlightSaver::createSceneResources() {
