@@ -30,9 +30,13 @@ void FlightSaver::loadUserSettings() {
     ::loadUserSettings(settingsPlace(), settingsFields(), runMode_ == RunMode::Preview);
 }
 
-// The per-screen values are read and written here once the adapters are known.
-void FlightSaver::readFromKey(SettingsStore&, StoreKey) {}
-void FlightSaver::writeToKey(SettingsStore&, StoreKey) {}
+void FlightSaver::readFromKey(SettingsStore& store, StoreKey settingsKey) {
+    readScreenSettings(store, settingsKey);
+}
+
+void FlightSaver::writeToKey(SettingsStore& store, StoreKey settingsKey) {
+    writeScreenSettings(store, settingsKey);
+}
 
 // The textures, geometry and fonts of the selected output are made here too.
 Result FlightSaver::createSceneResources() {

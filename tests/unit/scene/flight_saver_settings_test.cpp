@@ -29,6 +29,7 @@ TEST(FlightSaverSettings, StartUpStoresAFirstRunOutsideThePreview) {
     rig.saver.prepare(1);
     EXPECT_EQ(rig.store.number(keyPath, "Camera Settings"), 1u);
     EXPECT_EQ(rig.saver.settings().cameraChoice, 1);
+    EXPECT_TRUE(rig.store.hasValue(keyPath, "AllScreensSame")) << "with the per-screen values";
 }
 
 TEST(FlightSaverSettings, ThePreviewForcesItsValuesAndStoresNothing) {
