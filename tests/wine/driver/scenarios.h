@@ -25,5 +25,8 @@ void quickExit(Report& report, const ScenarioArguments& arguments);
 
 void settingsErrorBox(Report& report, const ScenarioArguments& arguments);
 
+void settingsFirstRun(Report& report, const ScenarioArguments& arguments);
+void settingsDamagedValues(Report& report, const ScenarioArguments& arguments);
+
 // The saver's bindings on their own, without a saver running.
 void gdiGlyphAtlas(Report& report, const ScenarioArguments& arguments);
