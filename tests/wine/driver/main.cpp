@@ -26,6 +26,9 @@ const NamedScenario scenarios[] = {
     {"quick-exit", quickExit},
     {"settings-error-box", settingsErrorBox},
     {"installer", installerScenario},
+    {"settings-first-run", settingsFirstRun},
+    {"settings-damaged-values", settingsDamagedValues},
+    {"gdi-glyph-atlas", gdiGlyphAtlas},
 };
 
 constexpr int usageExitCode = 2;
