@@ -13,8 +13,8 @@ from noise import Noise
 FACE_SIZE = 512
 TEXEL_ANGLE = 2.0 / FACE_SIZE      # angle of one texel at a face's centre
 
-NORMAL_STARS = (108, 5200)        # (seed, count) of the plain sky
-EXTRA_STARS = (154, 11000)        # added on top for the denser "Stars" sky
+NORMAL_STARS = (108, 5200, 1.0)   # (seed, count, brightness) of the plain sky
+EXTRA_STARS = (154, 14000, 0.6)   # fainter stars added on top for the denser "Stars" sky
 BAND_STAR_SHARE = 0.35            # share of stars crowded toward the Milky Way
 
 BRIGHTNESS_SLOPE = 1.35           # N(brighter than F) falls as F ** -slope
@@ -57,8 +57,8 @@ def milky_way(directions):
     return light * (1 - LANE_DEPTH * np.clip(lanes, 0, 1))[..., None]
 
 
-def star_catalogue(seed, count):
-    """(directions, brightness, colours) of seeded stars."""
+def star_catalogue(seed, count, dimming):
+    """(directions, brightness, colours) of seeded stars, their light scaled by dimming."""
     rng = np.random.RandomState(seed)
     directions = normalised(rng.normal(size=(count, 3)))
     crowded = rng.uniform(size=count) < BAND_STAR_SHARE
@@ -68,7 +68,7 @@ def star_catalogue(seed, count):
     in_band = towards_plane * np.sqrt(1 - height ** 2)[:, None] + height[:, None] * GALACTIC_POLE
     directions = np.where(crowded[:, None], in_band, directions)
     brightness = FAINTEST * rng.uniform(1e-6, 1, size=count) ** (-1 / BRIGHTNESS_SLOPE)
-    brightness = np.minimum(brightness, BRIGHTEST)
+    brightness = np.minimum(brightness, BRIGHTEST) * dimming
     weights = np.array([w for w, _ in TINTS])
     tint = rng.choice(len(TINTS), size=count, p=weights / weights.sum())
     return directions, brightness, np.array([c for _, c in TINTS])[tint]
