@@ -9,6 +9,7 @@
 
 #include "core/manual_clock.h"
 #include "display/fake_user_library.h"
+#include "host/fake_dialog_system.h"
 #include "display/multi_monitor.h"
 #include "host/saver_host.h"
 #include "host/window_messages.h"
@@ -179,7 +180,8 @@ struct HostRig {
     FakeUserLibrary userLibrary;
     MultiMonitor monitors{userLibrary};
     MemoryStore store;
-    TestHost host{HostServices{system, windows, timer, monitors, store}};
+    FakeDialogSystem dialogs;
+    TestHost host{HostServices{system, windows, timer, monitors, store, dialogs}};
 
     explicit HostRig(const std::string& commandLine) {
         system.line = commandLine;
