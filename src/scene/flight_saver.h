@@ -5,12 +5,19 @@
 #include "scene/solar_scene.h"
 #include "settings/saver_settings.h"
 #include "settings/settings_dialog.h"
+#include "settings/stored_settings.h"
 
 // The solar-system flight: the application that plugs into the host.
-class FlightSaver : public SaverHost, private SettingsDialogHost {
+class FlightSaver : public SaverHost, private ScreenSettingsPass, private SettingsDialogHost {
 public:
     FlightSaver(const HostServices& services, Clock& clock, ResourceLibrary& resources);
 
+    // The user's settings in the store, with the per-screen values: the
+    // configuration dialog stores them when it opens and on OK, and reads them
+    // back on Cancel.
+    bool readStoredSettings() override;
+    void storeSettings() override;
+    void loadUserSettings() override;
     void showSettingsDialog() override;
 
     Result createSceneResources() override;
@@ -21,6 +28,10 @@ public:
 
 private:
     void showDisplaySettings(WindowHandle owner) override;
+    SettingsPlace settingsPlace();
+    SettingsFields settingsFields() { return SettingsFields{settings_, desktopMode_}; }
+    void readFromKey(SettingsStore& store, StoreKey settingsKey) override;
+    void writeToKey(SettingsStore& store, StoreKey settingsKey) override;
 
     Clock& clock_;
     ResourceLibrary& resources_;

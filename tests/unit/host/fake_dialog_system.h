@@ -15,6 +15,8 @@ public:
     std::vector<int> displayTemplates;
     std::function<void(SettingsDialog&)> whileSettingsOpen;
     std::function<void(DisplaySettingsDialog&)> whileDisplayOpen;
+    bool confirmColour = false;
+    FontColour colourToChoose;
 
     void runSettingsDialog(WindowHandle owner, SettingsDialog& dialog) override {
         settingsOwners.push_back(owner);
@@ -30,6 +32,9 @@ public:
     bool chooseSoundFile(char (&)[SaverSettings::pathCapacity], WindowHandle) override {
         return false;
     }
-    bool chooseColour(FontColour&, WindowHandle) override { return false; }
+    bool chooseColour(FontColour& colour, WindowHandle) override {
+        if (confirmColour) colour = colourToChoose;
+        return confirmColour;
+    }
     void openWebPage(const char*) override {}
 };

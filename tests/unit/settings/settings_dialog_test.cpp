@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/fake_control_surface.h"
 #include "resource_ids.h"
+#include "settings/settings_template.h"
 
 namespace {
 
@@ -56,17 +56,6 @@ public:
     }
     void openWebPage(const char* address) override { openedPages.push_back(address); }
 };
-
-// Every control of template 106 that has an id.
-FakeControlSurface settingsTemplate() {
-    return FakeControlSurface{
-        IDC_OK, IDC_CANCEL, IDC_DISPLAY_SETTINGS, IDC_AUDIO_DEFAULT, IDC_AUDIO_CUSTOM,
-        IDC_AUDIO_PATH, IDC_AUDIO_BROWSE, IDC_ENGINE_SOUND, IDC_MUTE_ALL, IDC_CAMERA_SPEED,
-        IDC_SPEED_MARKS, IDC_SPEED_SLOW, IDC_SPEED_FAST, IDC_MORE_AMBIENT, IDC_SHOW_FPS,
-        IDC_SHOW_NAMES, IDC_MORE_STARS, IDC_SHOW_DUST, IDC_SHOW_PLANET_INFO, IDC_FONT_COLOUR,
-        IDC_COLOUR_SWATCH, IDC_CAMERA_QUICK_TRAVEL, IDC_CAMERA_SLOW_ACROSS, IDC_CAMERA_SPACE_RACE,
-        IDC_CAMERA_FLY_AND_FLY, IDC_CAMERA_PLANET_JUMPING, IDC_HOME_PAGE_LINK, IDC_SET_DEFAULTS};
-}
 
 constexpr int cameraButtons[] = {IDC_CAMERA_QUICK_TRAVEL, IDC_CAMERA_SLOW_ACROSS,
                                  IDC_CAMERA_SPACE_RACE, IDC_CAMERA_FLY_AND_FLY,
