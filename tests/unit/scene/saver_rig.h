@@ -18,6 +18,5 @@ struct SaverRig : HostRig {
 
     explicit SaverRig(const std::string& line) : HostRig(line) {
         windows.clientRects[4242] = Rect{0, 0, 152, 112};
-        system.direct3DFactory = [] { return std::make_unique<gfx::RecordingDirect3D>(); };
     }
 };

@@ -32,6 +32,7 @@ const NamedScenario scenarios[] = {
     {"display-dialog-one-adapter", displayDialogOneAdapter},
     {"settings-first-run", settingsFirstRun},
     {"settings-damaged-values", settingsDamagedValues},
+    {"gdi-glyph-atlas", gdiGlyphAtlas},
 };
 
 constexpr int usageExitCode = 2;
