@@ -12,13 +12,18 @@ namespace {
 constexpr char hardwareStatus[] = "The screen saver can use hardware 3D rendering on this monitor.";
 constexpr char automaticEntry[] = "Automatic";
 
+// Asked in Unicode: across processes Wine hands list texts back unconverted.
 std::vector<std::string> listEntries(HWND dialog, int id) {
     std::vector<std::string> entries;
-    const LRESULT count = SendDlgItemMessageA(dialog, id, CB_GETCOUNT, 0, 0);
+    const HWND list = GetDlgItem(dialog, id);
+    const LRESULT count = SendMessageW(list, CB_GETCOUNT, 0, 0);
     for (LRESULT index = 0; index < count; ++index) {
+        WCHAR wide[256] = {};
         char text[256] = {};
-        if (SendDlgItemMessageA(dialog, id, CB_GETLBTEXTLEN, index, 0) < static_cast<LRESULT>(sizeof text))
-            SendDlgItemMessageA(dialog, id, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text));
+        if (SendMessageW(list, CB_GETLBTEXTLEN, index, 0) < 255) {
+            SendMessageW(list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(wide));
+            WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
+        }
         entries.push_back(text);
     }
     return entries;
