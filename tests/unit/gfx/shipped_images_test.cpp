@@ -9,6 +9,7 @@
 
 #include "gfx/recording_device.h"
 #include "gfx/recording_resources.h"
+#include "gfx/texture_expectations.h"
 #include "gfx/texture_loader.h"
 
 namespace gfx {
@@ -61,12 +62,8 @@ TEST_P(ShippedImageTest, LoadsAtItsListedSizeAndFormat) {
     ASSERT_EQ(createTextureFromFileInMemory(device, bytes.data(),
                                             static_cast<std::uint32_t>(bytes.size()), texture),
               result::ok);
-    const TextureDescription& made = dynamic_cast<RecordingTexture&>(*texture).description();
-    EXPECT_EQ(made.width, GetParam().width);
-    EXPECT_EQ(made.height, GetParam().height);
-    EXPECT_EQ(made.format, GetParam().format);
-    EXPECT_EQ(made.levels, 1u);
-    EXPECT_EQ(made.pool, Pool::managed);
+    expectImageTexture(dynamic_cast<RecordingTexture&>(*texture).description(), GetParam().width,
+                       GetParam().height, GetParam().format);
 #endif
 }
 
