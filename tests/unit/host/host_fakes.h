@@ -8,6 +8,7 @@
 
 #include "core/manual_clock.h"
 #include "display/fake_user_library.h"
+#include "host/fake_dialog_system.h"
 #include "display/multi_monitor.h"
 #include "gfx/recording_direct3d.h"
 #include "host/saver_host.h"
@@ -208,7 +209,8 @@ struct HostRig {
     FakeUserLibrary userLibrary;
     MultiMonitor monitors{userLibrary};
     MemoryStore store;
-    TestHost host{HostServices{system, windows, timer, monitors, store}};
+    FakeDialogSystem dialogs;
+    TestHost host{HostServices{system, windows, timer, monitors, store, dialogs}};
     std::shared_ptr<gfx::CallLog> calls = std::make_shared<gfx::CallLog>();
     std::vector<gfx::RecordingAdapter> adapters;
     gfx::RecordingDirect3D* direct3D = nullptr;  // the one handed out, while it lives

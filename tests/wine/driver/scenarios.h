@@ -9,6 +9,9 @@
 using ScenarioArguments = std::vector<std::string>;
 using Scenario = void (*)(Report&, const ScenarioArguments&);
 
+// The arguments as one command line, separated by blanks.
+std::string joinedArguments(const ScenarioArguments& arguments);
+
 void windowedLayout(Report& report, const ScenarioArguments& arguments);
 void windowedSystemClose(Report& report, const ScenarioArguments& arguments);
 void windowedIgnoresInput(Report& report, const ScenarioArguments& arguments);
@@ -24,6 +27,12 @@ void previewIgnoresInput(Report& report, const ScenarioArguments& arguments);
 void quickExit(Report& report, const ScenarioArguments& arguments);
 
 void settingsErrorBox(Report& report, const ScenarioArguments& arguments);
+
+void settingsDialogLayout(Report& report, const ScenarioArguments& arguments);
+void settingsDialogOk(Report& report, const ScenarioArguments& arguments);
+void settingsDialogCancel(Report& report, const ScenarioArguments& arguments);
+void settingsDialogOwner(Report& report, const ScenarioArguments& arguments);
+void displayDialogOneAdapter(Report& report, const ScenarioArguments& arguments);
 
 void settingsFirstRun(Report& report, const ScenarioArguments& arguments);
 void settingsDamagedValues(Report& report, const ScenarioArguments& arguments);
