@@ -13,7 +13,8 @@ using namespace gfx::Format;
 
 constexpr MonitorHandle firstMonitor = 0x501;
 
-gfx::DeviceCaps capsWith(std::uint32_t devCaps, std::uint32_t caps2 = gfx::Caps2::canRenderWindowed) {
+gfx::DeviceCaps capsWith(std::uint32_t devCaps,
+                         std::uint32_t caps2 = gfx::Caps2::canRenderWindowed) {
     gfx::DeviceCaps caps;
     caps.devCaps = devCaps;
     caps.caps2 = caps2;

@@ -16,7 +16,8 @@ struct Size {
 DeviceRecord deviceWith(std::uint32_t kind, const std::vector<Size>& modes) {
     DeviceRecord device;
     device.kind = kind;
-    for (const Size& m : modes) device.modes[device.modeCount++] = {m.width, m.height, m.format, 0, 0};
+    for (const Size& m : modes)
+        device.modes[device.modeCount++] = {m.width, m.height, m.format, 0, 0};
     return device;
 }
 
