@@ -11,6 +11,7 @@
 #include "display/monitors.h"
 #include "display/screen_output.h"
 #include "gfx/device.h"
+#include "host/dialog_system.h"
 #include "host/frame_timer.h"
 #include "host/run_mode.h"
 #include "host/system_services.h"
@@ -24,6 +25,7 @@ struct HostServices {
     FrameTimer& timer;
     MultiMonitor& monitors;
     SettingsStore& store;
+    DialogSystem& dialogs;
 };
 
 // The screen-saver host: run mode, windows, frame loop, devices, errors. The
@@ -119,6 +121,9 @@ protected:
 
     // Errors.
     Result showErrorBox(Result code);
+
+    // The display-settings dialog over the adapter records, owned by `owner`.
+    void showDisplaySettings(WindowHandle owner);
 
     HostServices services_;
 

@@ -8,6 +8,7 @@
 
 #include "core/manual_clock.h"
 #include "display/fake_user_library.h"
+#include "host/fake_dialog_system.h"
 #include "display/multi_monitor.h"
 #include "gfx/recording_direct3d.h"
 #include "host/saver_host.h"
@@ -247,8 +248,9 @@ struct HostRig {
     FakeUserLibrary userLibrary;
     MultiMonitor monitors{userLibrary};
     MemoryStore store;
+    FakeDialogSystem dialogs;
     std::shared_ptr<gfx::CallLog> calls = std::make_shared<gfx::CallLog>();
-    TestHost host{HostServices{system, windows, timer, monitors, store}};
+    TestHost host{HostServices{system, windows, timer, monitors, store, dialogs}};
     std::vector<gfx::RecordingAdapter> adapters;
     gfx::RecordingDirect3D* direct3D = nullptr;  // the one handed out, while it lives
 
