@@ -7,9 +7,11 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
 import globe
+import inside_view
 from canvas import place
+from geometry import FACE_NAMES
 
-WIDTH = 1200
+WIDTH = 1232
 MARGIN = 16
 CAPTION = 18
 BACKGROUND = (40, 42, 48)
@@ -59,10 +61,16 @@ class Sheet:
                 face = self.open(f"{prefix}_{suffix}.jpg").resize((FACE, FACE), Image.BOX)
                 self.paste(face, left + column * FACE, self.y + CAPTION + row * FACE)
         self.row(CAPTION + 3 * FACE)
-        self.caption(MARGIN, "Sky faces +Z at full size: plain (110) and Stars (157)")
+        self.caption(MARGIN, "Face +Z at full size, plain (110) and Stars (157); "
+                             "the Stars sky seen from inside, looking into the corner (1, 1, 1)")
         for index, prefix in enumerate(("sky", "stars")):
             face = self.open(f"{prefix}_pos_z.jpg").crop((64, 128, 64 + DETAIL[0], 128 + DETAIL[1]))
             self.paste(face, MARGIN + index * (DETAIL[0] + MARGIN), self.y + CAPTION)
+        faces = [np.asarray(self.open(f"stars_{name}.jpg").convert("RGB"), float) / 255
+                 for name in FACE_NAMES]
+        view = inside_view.render(faces, (1, 1, 1), DETAIL)
+        self.paste(Image.fromarray((view * 255).astype(np.uint8)),
+                   MARGIN + 2 * (DETAIL[0] + MARGIN), self.y + CAPTION)
         self.row(CAPTION + DETAIL[1])
 
     def planets(self):
