@@ -2,15 +2,7 @@
 sheet: looking into a corner shows whether edges or corners of the cube show."""
 import numpy as np
 
-from geometry import face_frame, normalised
-
-
-def _face_normals():
-    normals = []
-    for origin, u_axis, v_axis in map(face_frame, range(6)):
-        normal = normalised(np.cross(v_axis, u_axis))
-        normals.append(normal * np.sign(normal @ origin))
-    return np.array(normals)
+from geometry import face_frame, face_normal, normalised
 
 
 def render(faces, forward, size, field_of_view=100):
@@ -25,7 +17,7 @@ def render(faces, forward, size, field_of_view=100):
     y = ((np.arange(height) + 0.5) / height * 2 - 1) * reach * height / width
     x, y = np.meshgrid(x, -y)
     rays = normalised(ahead + x[..., None] * right + y[..., None] * up)
-    facing = rays @ _face_normals().T
+    facing = rays @ np.array([face_normal(face) for face in range(6)]).T
     nearest = facing.argmax(axis=-1)
     out = np.zeros(rays.shape)
     for face, image in enumerate(faces):
