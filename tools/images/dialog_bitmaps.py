@@ -5,6 +5,7 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
 import globe
+import labels
 import ring
 import sprites
 import surfaces_giants
@@ -18,7 +19,6 @@ EMBLEM = (54, 96)
 STAR_COUNT = 260
 SPACE = (0.01, 0.012, 0.03)
 MAP_SIZE = (256, 128)
-FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 RING_TILT = 0.25
 RING_FLATTENING = 0.30              # the ring seen from a little above
 RING_INNER = 1.2 / 1.8              # Saturn's ring: inner over outer radius
@@ -101,5 +101,5 @@ def emblem():
     draw.rounded_rectangle((0, 0, width - 1, height - 1), radius=7, outline=(150, 170, 210),
                            width=2)
     draw.text((width / 2, 80), "www", fill=(225, 232, 250), anchor="mm",
-              font=ImageFont.truetype(FONT, 12))
+              font=ImageFont.truetype(labels.FONT, 12))
     return np.asarray(image, dtype=float) / 255
