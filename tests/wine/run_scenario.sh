@@ -10,17 +10,27 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$repo/scripts/wine-session.sh"
 
 usage="usage: run_scenario.sh <windows-build-dir> <template-prefix> <work-dir>"
-usage+=" [--without-d3d8] <scenario> [arguments]"
+usage+=" [--without-d3d8] [--debug-log] [--two-monitors] [--16-bit-display]"
+usage+=" <scenario> [arguments]"
 windows_build="${1:?$usage}"
 template="${2:?$usage}"
 work="${3:?$usage}"
 shift 3
 extra_overrides=""
-if [[ "${1:-}" == "--without-d3d8" ]]; then
-  # An empty override disables the DLL, as on a system without Direct3D 8.
-  extra_overrides="d3d8="
+debug_log=""
+display=(wine_session_start_display)
+while [[ "${1:-}" == --* ]]; do
+  case "$1" in
+    # An empty override disables the DLL, as on a system without Direct3D 8.
+    --without-d3d8) extra_overrides="d3d8=" ;;
+    # The saver's debugger output and Direct3D's calls, in a file the driver reads.
+    --debug-log) debug_log="$work/debug.log" ;;
+    --two-monitors) display=(wine_session_start_two_monitor_display) ;;
+    --16-bit-display) display=(wine_session_start_display -screen 0 1024x768x16) ;;
+    *) echo "$usage" >&2; exit 2 ;;
+  esac
   shift
-fi
+done
 (($#)) || { echo "$usage" >&2; exit 2; }
 
 # Longer than any scenario, shorter than the ctest timeout, so clean-up still runs.
@@ -37,10 +47,18 @@ mkdir -p "$work"
 trap 'wine_session_cleanup; rm -rf "$prefix"' EXIT
 trap 'exit 130' INT TERM
 
-wine_session_start_display
+"${display[@]}"
 wine_session_copy_prefix "$template" "$prefix" "$extra_overrides"
 echo "scenario $* on DISPLAY=$DISPLAY, WINEDLLOVERRIDES=$WINEDLLOVERRIDES"
 status=0
-timeout "$scenario_timeout" "$WINE_SESSION_WINE" "$windows_build/saver_driver.exe" "$@" || status=$?
+if [[ -n "$debug_log" ]]; then
+  export WINEDEBUG="-all,+debugstr,trace+d3d8" ORBIVANE_DEBUG_LOG="$debug_log"
+  timeout "$scenario_timeout" "$WINE_SESSION_WINE" "$windows_build/saver_driver.exe" "$@" \
+    2>"$debug_log" || status=$?
+  grep -a "Orbivane" "$debug_log" || true
+else
+  timeout "$scenario_timeout" "$WINE_SESSION_WINE" "$windows_build/saver_driver.exe" "$@" ||
+    status=$?
+fi
 echo "scenario $* ended with status $status"
 exit "$status"

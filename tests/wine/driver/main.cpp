@@ -33,6 +33,11 @@ const NamedScenario scenarios[] = {
     {"settings-first-run", settingsFirstRun},
     {"settings-damaged-values", settingsDamagedValues},
     {"gdi-glyph-atlas", gdiGlyphAtlas},
+    {"display-facts", displayFacts},
+    {"device-line", deviceLine},
+    {"screen-settings-first-run", screenSettingsFirstRun},
+    {"saver-falls-back", saverFallsBack},
+    {"saver-two-monitors", saverTwoMonitors},
 };
 
 constexpr int usageExitCode = 2;
