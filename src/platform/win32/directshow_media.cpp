@@ -10,6 +10,8 @@ static_assert(EC_COMPLETE == media::completeEvent, "the completion event code");
 namespace {
 
 constexpr int widePathCapacity = MAX_PATH;
+// How far short of its duration a finished stream may report its position.
+constexpr REFTIME endToleranceSeconds = 0.1;
 
 // One filter graph. Each call queries its control interface afresh, uses it
 // once and releases it, so nothing but the builder is held between calls.
@@ -43,15 +45,31 @@ public:
                                 [level](IBasicAudio* a) { return a->put_Volume(level); });
     }
     Result pollCompletion(std::int32_t& eventCode) override {
-        return use<IMediaEvent>(IID_IMediaEvent, [&eventCode](IMediaEvent* e) {
-            LONG code = 0;
-            const HRESULT waited = e->WaitForCompletion(0, &code);
-            eventCode = code;
-            return waited;
-        });
+        LONG code = 0;
+        const Result waited = use<IMediaEvent>(
+            IID_IMediaEvent, [&code](IMediaEvent* e) { return e->WaitForCompletion(0, &code); });
+        if (succeeded(waited) && code == EC_COMPLETE && !atEnd()) {
+            // Wine keeps the completion signalled once the graph runs again; a
+            // stream short of its end is still playing, whatever that says.
+            eventCode = 0;
+            return E_ABORT;
+        }
+        eventCode = code;
+        return waited;
     }
 
 private:
+    // True unless the position is known to lie short of the known duration.
+    bool atEnd() {
+        REFTIME position = 0;
+        REFTIME duration = 0;
+        const Result read = use<IMediaPosition>(IID_IMediaPosition, [&](IMediaPosition* p) {
+            const HRESULT got = p->get_CurrentPosition(&position);
+            return FAILED(got) ? got : p->get_Duration(&duration);
+        });
+        return failed(read) || position >= duration - endToleranceSeconds;
+    }
+
     template <class Interface, class Call>
     Result use(REFIID iid, Call call) {
         Interface* control = nullptr;

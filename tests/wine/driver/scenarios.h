@@ -20,7 +20,13 @@ void saverSwallowsSystemCommands(Report& report, const ScenarioArguments& argume
 
 void previewLayout(Report& report, const ScenarioArguments& arguments);
 void previewIgnoresInput(Report& report, const ScenarioArguments& arguments);
+void previewPlaysNothing(Report& report, const ScenarioArguments& arguments);
 
 void quickExit(Report& report, const ScenarioArguments& arguments);
 
 void settingsErrorBox(Report& report, const ScenarioArguments& arguments);
+
+// These need run_scenario.sh --audio-sink.
+void audioDefaultSoundtrack(Report& report, const ScenarioArguments& arguments);
+void audioRestarts(Report& report, const ScenarioArguments& arguments);
+void audioBadFile(Report& report, const ScenarioArguments& arguments);
