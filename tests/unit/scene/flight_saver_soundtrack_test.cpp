@@ -25,18 +25,16 @@ public:
     using SaverHost::runMode_;
 };
 
+// The host rig's services, with the flight saver on them in place of its test host.
 struct SaverRig {
-    ManualClock clock;
-    FrameTimer timer{clock};
-    FakeSystemServices system;
-    FakeWindowSystem windows;
-    FakeUserLibrary userLibrary;
-    MultiMonitor monitors{userLibrary};
-    MemoryStore store;
+    HostRig host{"orbivane.scr /t"};
+    FakeSystemServices& system = host.system;
+    FakeWindowSystem& windows = host.windows;
     NoResources resources;
     ScriptedMediaSystem media;
-    TestFlightSaver saver{HostServices{system, windows, timer, monitors, store}, clock, resources,
-                          media};
+    TestFlightSaver saver{
+        HostServices{host.system, host.windows, host.timer, host.monitors, host.store},
+        host.clock, resources, media};
 
     explicit SaverRig(RunMode mode) {
         saver.runMode_ = mode;
