@@ -6,6 +6,7 @@
 #include "platform/win32/registry_store.h"
 #include "platform/win32/user_library_win32.h"
 #include "platform/win32/win32_clock.h"
+#include "platform/win32/win32_dialog_system.h"
 #include "platform/win32/win32_resource_library.h"
 #include "platform/win32/win32_system_services.h"
 #include "platform/win32/win32_window_system.h"
@@ -21,10 +22,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     static MultiMonitor monitors(userLibrary);
     static Win32ResourceLibrary resources(instance);
     static RegistryStore store;
+    static Win32DialogSystem dialogs(instance);
     static DirectShowMediaSystem media;
 
-    static FlightSaver saver(HostServices{system, windows, timer, monitors, store}, clock, resources,
-                             media);
+    static FlightSaver saver(HostServices{system, windows, timer, monitors, store, dialogs}, clock,
+                             resources, media);
     saver.prepare(reinterpret_cast<ModuleHandle>(instance));
     saver.execute();
     return 0;

@@ -6,17 +6,11 @@
 #include <string>
 
 #include "audio/scripted_media.h"
-#include "host/host_fakes.h"
+#include "scene/saver_rig.h"
 
 namespace {
 
 constexpr char defaultTrack[] = "C:\\Orbivane\\orbivane-soundtrack.mp3";
-
-// No camera paths: the flight stands still, which the soundtrack does not mind.
-class NoResources : public ResourceLibrary {
-public:
-    bool find(const char*, int, const std::uint8_t*&, std::size_t&) override { return false; }
-};
 
 class TestFlightSaver : public FlightSaver {
 public:
@@ -25,21 +19,19 @@ public:
     using SaverHost::runMode_;
 };
 
-// The host rig's services, with the flight saver on them in place of its test host.
-struct SaverRig {
-    HostRig host{"orbivane.scr /t"};
-    FakeSystemServices& system = host.system;
-    FakeWindowSystem& windows = host.windows;
+// The host rig's services, with a flight saver whose run mode and clock the test sets.
+struct SoundtrackRig : HostRig {
     NoResources resources;
     ScriptedMediaSystem media;
-    TestFlightSaver saver{
-        HostServices{host.system, host.windows, host.timer, host.monitors, host.store},
-        host.clock, resources, media};
+    TestFlightSaver saver{HostServices{system, windows, timer, monitors, store, dialogs}, clock,
+                          resources, media};
 
-    explicit SaverRig(RunMode mode) {
+    explicit SoundtrackRig(RunMode mode) : HostRig("orbivane.scr /t") {
         saver.runMode_ = mode;
         media.playableFiles.insert(defaultTrack);
         std::strcpy(saver.settings().defaultAudioPath, defaultTrack);
+        saver.settings().customAudioOn = 0;
+        saver.settings().engineSoundOn = 0;
     }
     void frameAt(float appTime) {
         saver.appTime_ = appTime;
@@ -70,7 +62,7 @@ TEST(FlightSaverSoundtrack, RunsOnlyOutsideThePreviewWithASoundSettingOn) {
     };
     for (const ActiveCase& c : cases) {
         SCOPED_TRACE(c.name);
-        SaverRig rig(c.mode);
+        SoundtrackRig rig(c.mode);
         SaverSettings& settings = rig.saver.settings();
         settings.engineSoundOn = c.engine;
         settings.defaultAudioOn = c.defaultAudio;
@@ -90,7 +82,7 @@ TEST(FlightSaverSoundtrack, RunsOnlyOutsideThePreviewWithASoundSettingOn) {
 }
 
 TEST(FlightSaverSoundtrack, SeveralScreensShareOnePlayer) {
-    SaverRig rig(RunMode::Saver);
+    SoundtrackRig rig(RunMode::Saver);
     rig.saver.settings().defaultAudioOn = 1;
     for (int screen = 0; screen < 3; ++screen) rig.saver.createSceneResources();
     EXPECT_EQ(rig.media.count("initialize"), 1);
@@ -105,7 +97,7 @@ TEST(FlightSaverSoundtrack, SeveralScreensShareOnePlayer) {
 }
 
 TEST(FlightSaverSoundtrack, ResourcesMadeAgainStartTheTrackOver) {
-    SaverRig rig(RunMode::Saver);
+    SoundtrackRig rig(RunMode::Saver);
     rig.saver.settings().defaultAudioOn = 1;
     rig.saver.createSceneResources();
     rig.saver.releaseSceneResources();
@@ -116,7 +108,7 @@ TEST(FlightSaverSoundtrack, ResourcesMadeAgainStartTheTrackOver) {
 }
 
 TEST(FlightSaverSoundtrack, AMediaRuntimeThatFailsShowsItsBoxAndEndsTheSaver) {
-    SaverRig rig(RunMode::Saver);
+    SoundtrackRig rig(RunMode::Saver);
     rig.saver.settings().defaultAudioOn = 1;
     rig.media.initializeResults.push(scriptedMedia::notInitialised);
     EXPECT_EQ(rig.saver.createSceneResources(), result::ok);
@@ -132,7 +124,7 @@ TEST(FlightSaverSoundtrack, AMediaRuntimeThatFailsShowsItsBoxAndEndsTheSaver) {
 }
 
 TEST(FlightSaverSoundtrack, TheFrameStepRestartsAnEndedTrackEveryPollInterval) {
-    SaverRig rig(RunMode::Windowed);
+    SoundtrackRig rig(RunMode::Windowed);
     rig.saver.settings().defaultAudioOn = 1;
     rig.saver.createSceneResources();
     rig.media.calls.clear();
@@ -156,7 +148,7 @@ TEST(FlightSaverSoundtrack, TheFrameStepRestartsAnEndedTrackEveryPollInterval) {
 }
 
 TEST(FlightSaverSoundtrack, ThePreviewNeverPolls) {
-    SaverRig rig(RunMode::Preview);
+    SoundtrackRig rig(RunMode::Preview);
     rig.saver.settings().defaultAudioOn = 1;
     rig.saver.createSceneResources();
     for (float t = 0.5f; t < 10.0f; t += 0.5f) rig.frameAt(t);

@@ -26,6 +26,14 @@ const NamedScenario scenarios[] = {
     {"preview-plays-nothing", previewPlaysNothing},
     {"quick-exit", quickExit},
     {"settings-error-box", settingsErrorBox},
+    {"settings-dialog-layout", settingsDialogLayout},
+    {"settings-dialog-ok", settingsDialogOk},
+    {"settings-dialog-cancel", settingsDialogCancel},
+    {"settings-dialog-owner", settingsDialogOwner},
+    {"display-dialog-one-adapter", displayDialogOneAdapter},
+    {"settings-first-run", settingsFirstRun},
+    {"settings-damaged-values", settingsDamagedValues},
+    {"gdi-glyph-atlas", gdiGlyphAtlas},
     {"audio-default-soundtrack", audioDefaultSoundtrack},
     {"audio-restarts", audioRestarts},
     {"audio-bad-file", audioBadFile},
@@ -42,6 +50,14 @@ int printUsage() {
 }
 
 }  // namespace
+
+std::string joinedArguments(const ScenarioArguments& arguments) {
+    std::string line;
+    for (const std::string& argument : arguments) {
+        line += line.empty() ? argument : " " + argument;
+    }
+    return line;
+}
 
 int main(int argc, char** argv) {
     if (argc < 2) {
