@@ -132,11 +132,30 @@ public:
 // A host whose hooks are logged, with its state open to the tests.
 class TestHost : public SaverHost {
 public:
+    // Where a hook ran: the selected output and how many calls the
+    // recording devices had logged by then.
+    struct HookMark {
+        std::string name;
+        std::uint32_t output;
+        std::size_t callsBefore;
+    };
     std::vector<std::string> hooks;
+    std::vector<HookMark> marks;
+    const gfx::CallLog* calls = nullptr;
     Result createResult = result::ok;
+    Result initializeResult = result::ok;
+    Result beforeSetUpResult = result::ok;
+    Result beginUseResult = result::ok;
+    gfx::ResultScript deviceCreatedResults;
 
     explicit TestHost(const HostServices& services) : SaverHost(services) {}
 
+    Result initializeOnce() override { return log("initializeOnce", initializeResult); }
+    Result beforeDeviceSetUp() override { return log("beforeSetUp", beforeSetUpResult); }
+    Result beginDeviceUse() override { return log("beginUse", beginUseResult); }
+    Result onDeviceCreated(gfx::Device&) override {
+        return log("deviceCreated", deviceCreatedResults.next());
+    }
     Result createSceneResources() override { return log("create", createResult); }
     Result releaseSceneResources() override { return log("release"); }
     Result renderScene() override {
@@ -145,7 +164,14 @@ public:
     Result advanceScene() override { return log("advance"); }
     Result endDeviceUse() override { return log("endUse"); }
     Result cleanUpOnExit() override { return log("cleanUp"); }
-    void loadUserSettings() override { hooks.push_back("loadSettings"); }
+    void loadUserSettings() override {
+        adaptersAtSettings = adapters_.count;
+        hooks.push_back("loadSettings");
+    }
+    void paintMessageArea(WindowHandle window, PaintContext context) override {
+        hooks.push_back("paintMessage");
+        SaverHost::paintMessageArea(window, context);
+    }
     void showSettingsDialog() override { hooks.push_back("settingsDialog"); }
     void selectScreenResources(std::uint32_t index) override { selectedOutput = index; }
 
@@ -168,12 +194,25 @@ public:
     using SaverHost::parentWindow_;
     using SaverHost::runMode_;
     using SaverHost::shutDown;
+    using SaverHost::adapters_;
+    using SaverHost::allScreensSame_;
+    using SaverHost::desktopMode_;
+    using SaverHost::registryKeyPath_;
+    using SaverHost::windowed_;
+    using SaverHost::setUpDevices;
+    using SaverHost::setProjection;
+    using SaverHost::selectOutput;
+    using SaverHost::releaseDevices;
+    using SaverHost::readScreenSettings;
+    using SaverHost::writeScreenSettings;
 
     std::uint32_t selectedOutput = 99;
+    std::uint32_t adaptersAtSettings = 0;
 
 private:
     Result log(const std::string& name, Result r = result::ok) {
         hooks.push_back(name);
+        marks.push_back({name, selectedOutput, calls ? calls->calls().size() : 0});
         return r;
     }
 };
@@ -210,13 +249,14 @@ struct HostRig {
     MultiMonitor monitors{userLibrary};
     MemoryStore store;
     FakeDialogSystem dialogs;
-    TestHost host{HostServices{system, windows, timer, monitors, store, dialogs}};
     std::shared_ptr<gfx::CallLog> calls = std::make_shared<gfx::CallLog>();
+    TestHost host{HostServices{system, windows, timer, monitors, store, dialogs}};
     std::vector<gfx::RecordingAdapter> adapters;
     gfx::RecordingDirect3D* direct3D = nullptr;  // the one handed out, while it lives
 
     explicit HostRig(const std::string& commandLine) {
         system.line = commandLine;
+        host.calls = calls.get();
         system.direct3DFactory = [this] {
             auto made = std::make_unique<gfx::RecordingDirect3D>(calls);
             made->adapters = adapters;
