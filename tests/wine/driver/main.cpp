@@ -34,6 +34,7 @@ const NamedScenario scenarios[] = {
     {"settings-first-run", settingsFirstRun},
     {"settings-damaged-values", settingsDamagedValues},
     {"gdi-glyph-atlas", gdiGlyphAtlas},
+    {"image-decoding", imageDecoding},
     {"audio-default-soundtrack", audioDefaultSoundtrack},
     {"audio-restarts", audioRestarts},
     {"audio-bad-file", audioBadFile},

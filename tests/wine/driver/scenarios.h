@@ -40,6 +40,7 @@ void settingsDamagedValues(Report& report, const ScenarioArguments& arguments);
 
 // The saver's bindings on their own, without a saver running.
 void gdiGlyphAtlas(Report& report, const ScenarioArguments& arguments);
+void imageDecoding(Report& report, const ScenarioArguments& arguments);
 
 // These need run_scenario.sh --audio-sink.
 void audioDefaultSoundtrack(Report& report, const ScenarioArguments& arguments);
