@@ -5,24 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-// Wine shows the Unix file system as drive Z:.
-std::string logPath() {
-    const char* unixPath = std::getenv("ORBIVANE_DEBUG_LOG");
-    if (!unixPath || unixPath[0] != '/') return {};
-    std::string path = std::string("Z:") + unixPath;
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return path;
-}
-
-}  // namespace
-
 std::vector<std::string> debugLogLinesWith(const char* text) {
     std::vector<std::string> lines;
-    const std::string path = logPath();
-    FILE* log = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    const char* path = std::getenv("ORBIVANE_DEBUG_LOG");
+    FILE* log = path ? std::fopen(path, "rb") : nullptr;
     if (!log) return lines;
     std::string content;
     char chunk[1 << 16];

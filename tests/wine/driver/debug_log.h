@@ -6,7 +6,7 @@
 #include <vector>
 
 // The Wine debug output of this scenario's processes, which run_scenario.sh
-// --debug-log collects in a file named by ORBIVANE_DEBUG_LOG (a Unix path).
+// --debug-log collects in a file named by ORBIVANE_DEBUG_LOG.
 // The saver's OutputDebugStringA lines appear there through +debugstr.
 
 // Every line of the log that contains the text; empty when there is no log.

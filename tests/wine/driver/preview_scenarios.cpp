@@ -1,3 +1,4 @@
+#include "audio_check.h"
 #include "message_pump.h"
 #include "saver_input.h"
 #include "saver_session.h"
@@ -11,6 +12,7 @@ namespace {
 constexpr char parentClass[] = "OrbivaneTestPreviewParent";
 // The size of the display control panel's preview area.
 constexpr RECT parentClientArea{100, 100, 252, 212};
+constexpr DWORD previewListenMilliseconds = 5000;
 
 // Stands in for the control panel's preview area; destroyed with the object
 // unless the scenario destroyed it first.
@@ -112,4 +114,20 @@ void previewIgnoresInput(Report& report, const ScenarioArguments&) {
     expectStillRunning(report, saver, "a key, clicks, eight mouse moves and losing activation");
     report.expect(IsWindow(child) != FALSE, "the child window still exists");
     endByDestroyingParent(report, saver, parent);
+}
+
+void previewPlaysNothing(Report& report, const ScenarioArguments&) {
+    // The preview forces "Audio" on; it still must not play.
+    if (!writeSoundChoice(report, SoundChoice{true, false, " "})) {
+        return;
+    }
+    PreviewParent parent;
+    ChildProcess saver;
+    if (!launchPreview(report, saver, parent)) {
+        return;
+    }
+    pumpMessagesFor(previewListenMilliseconds);
+    endByDestroyingParent(report, saver, parent);
+    const RecordedSound sound = readRecording(report);
+    report.expect(sound.soundingSeconds == 0, "the preview played nothing");
 }
