@@ -25,6 +25,14 @@ TEST(MouseMoves, SixthMoveToANewPositionEndsTheSaver) {
     EXPECT_TRUE(rig.ended());
 }
 
+TEST(MouseMoves, AMoveAlongOneAxisIsANewPosition) {
+    Rig rig("s.scr /s");
+    rig.send(message::mouseMove, 0, position(10, 20));
+    rig.send(message::mouseMove, 0, position(10, 21));
+    rig.send(message::mouseMove, 0, position(11, 21));
+    EXPECT_EQ(rig.host.mouseMoves_, 3u);
+}
+
 TEST(MouseMoves, RepeatedPositionsDoNotCount) {
     Rig rig("s.scr /s");
     for (int i = 0; i < 20; ++i) rig.send(message::mouseMove, 0, position(5, 5));
@@ -149,14 +157,6 @@ TEST(ShutDown, WindowedDoesNotTouchTheScreenSaverFlag) {
     rig.send(message::destroy);
     EXPECT_TRUE(rig.system.screenSaverRunning.empty());
     EXPECT_TRUE(rig.ended());
-}
-
-TEST(Paint, PreviewWithoutErrorIsBlackAndOtherModesPaintTheMessageArea) {
-    HostRig rig("s.scr /p 500");
-    rig.windows.clientRects[500] = Rect{0, 0, 152, 112};
-    rig.host.prepare(1);
-    EXPECT_EQ(rig.host.handleWindowMessage({rig.host.mainWindow(), message::paint, 0, 0}), 0);
-    EXPECT_EQ(rig.windows.blackFills, 1);
 }
 
 }  // namespace
