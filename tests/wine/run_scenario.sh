@@ -40,6 +40,8 @@ trap 'exit 130' INT TERM
 wine_session_start_display
 wine_session_copy_prefix "$template" "$prefix" "$extra_overrides"
 echo "scenario $* on DISPLAY=$DISPLAY, WINEDLLOVERRIDES=$WINEDLLOVERRIDES"
+# Pictures a scenario saves land in its work directory.
+cd "$work"
 status=0
 timeout "$scenario_timeout" "$WINE_SESSION_WINE" "$windows_build/saver_driver.exe" "$@" || status=$?
 echo "scenario $* ended with status $status"

@@ -24,6 +24,8 @@ void previewIgnoresInput(Report& report, const ScenarioArguments& arguments);
 void quickExit(Report& report, const ScenarioArguments& arguments);
 
 void settingsErrorBox(Report& report, const ScenarioArguments& arguments);
+void saverErrorBox(Report& report, const ScenarioArguments& arguments);
+void previewErrorBox(Report& report, const ScenarioArguments& arguments);
 
 void settingsFirstRun(Report& report, const ScenarioArguments& arguments);
 void settingsDamagedValues(Report& report, const ScenarioArguments& arguments);
