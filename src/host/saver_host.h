@@ -6,10 +6,12 @@
 #include "core/handles.h"
 #include "core/rect.h"
 #include "core/result.h"
+#include "display/adapter_enumeration.h"
 #include "display/adapter_records.h"
 #include "display/monitors.h"
 #include "display/screen_output.h"
 #include "gfx/device.h"
+#include "host/dialog_system.h"
 #include "host/frame_timer.h"
 #include "host/run_mode.h"
 #include "host/system_services.h"
@@ -23,6 +25,7 @@ struct HostServices {
     FrameTimer& timer;
     MultiMonitor& monitors;
     SettingsStore& store;
+    DialogSystem& dialogs;
 };
 
 // The screen-saver host: run mode, windows, frame loop, devices, errors. The
@@ -90,9 +93,25 @@ protected:
     void requestEnd();
     void shutDown();
 
+    // Adapters and devices.
+    bool listAdapters();
+    DeviceAcceptance deviceAcceptance();
+    Result setUpDevices();
+    void setUpFullScreenOutputs();
+    void setUpWindowedOutput();
+    void placeMonitors();
+    void beginOutputs();
+    std::int32_t findFirstUsableAdapter() const;
+    Result createFullScreenDevice(ScreenOutput& output);
+    Result createWindowedDevice(ScreenOutput& output);
+    bool findWindowedFormat(std::uint32_t adapterIndex, const AdapterRecord& adapter,
+                            WindowedChoice& choice);
+    void reportDevice(const ScreenOutput& output);
+
     // Outputs.
     void selectOutput(std::uint32_t index);
     void releaseDevices();
+    void setProjection(float nearPlane, float farPlane);
 
     // Per-screen display settings, read and written at the end of the
     // settings passes; a fall-back mode is stored at once.
@@ -110,6 +129,9 @@ protected:
     // Painting.
     void paintWindow(WindowHandle window);
     void paintWindowContents(WindowHandle window, PaintContext context);
+
+    // The display-settings dialog over the adapter records, owned by `owner`.
+    void showDisplaySettings(WindowHandle owner);
 
     HostServices services_;
 

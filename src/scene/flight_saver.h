@@ -4,27 +4,30 @@
 #include "host/saver_host.h"
 #include "scene/solar_scene.h"
 #include "settings/saver_settings.h"
+#include "settings/settings_dialog.h"
 #include "settings/stored_settings.h"
 
 // The solar-system flight: the application that plugs into the host.
-class FlightSaver : public SaverHost, private ScreenSettingsPass {
+class FlightSaver : public SaverHost, private ScreenSettingsPass, private SettingsDialogHost {
 public:
     FlightSaver(const HostServices& services, Clock& clock, ResourceLibrary& resources);
 
     // The user's settings in the store, with the per-screen values: the
     // configuration dialog stores them when it opens and on OK, and reads them
     // back on Cancel.
-    bool readStoredSettings();
-    void storeSettings();
+    bool readStoredSettings() override;
+    void storeSettings() override;
     void loadUserSettings() override;
+    void showSettingsDialog() override;
 
     Result createSceneResources() override;
     Result advanceScene() override;
 
     const SolarScene& scene() const { return scene_; }
-    SaverSettings& settings() { return settings_; }
+    SaverSettings& settings() override { return settings_; }
 
 private:
+    void showDisplaySettings(WindowHandle owner) override;
     SettingsPlace settingsPlace();
     SettingsFields settingsFields() { return SettingsFields{settings_, desktopMode_}; }
     void readFromKey(SettingsStore& store, StoreKey settingsKey) override;

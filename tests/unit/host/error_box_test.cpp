@@ -14,6 +14,7 @@ constexpr const char* noDirect3DText =
 struct ErrorRig : HostRig {
     explicit ErrorRig(const std::string& line, const std::vector<Rect>& screens = {{0, 0, 1024, 768}})
         : HostRig(line) {
+        withoutDirect3D();
         setMonitors(screens);
         windows.clientRects[4242] = Rect{0, 0, 152, 112};
         system.strings[2101] = noDirect3DText;
@@ -181,6 +182,7 @@ TEST(MessageArea, ThePreviewIsBlackUntilAnErrorIsPending) {
 TEST(ErrorBox, AStartWithoutWindowsShowsItsPendingErrorThenEnds) {
     for (const char* line : {"s.scr /s", "s.scr /t"}) {
         HostRig rig(line);
+        rig.withoutDirect3D();
         rig.windows.failCreationNumber = 1;
         rig.host.prepare(1);
         ASSERT_EQ(rig.host.mainWindow(), 0u);

@@ -159,4 +159,24 @@ TEST(ShutDown, WindowedDoesNotTouchTheScreenSaverFlag) {
     EXPECT_TRUE(rig.ended());
 }
 
+TEST(Paint, PreviewWithoutErrorIsBlackAndOtherModesPaintTheMessageArea) {
+    HostRig rig("s.scr /p 500");
+    rig.windows.clientRects[500] = Rect{0, 0, 152, 112};
+    rig.host.prepare(1);
+    ASSERT_FALSE(rig.host.errorPending());
+    EXPECT_EQ(rig.host.handleWindowMessage({rig.host.mainWindow(), message::paint, 0, 0}), 0);
+    EXPECT_EQ(rig.windows.blackFills, 1);
+    EXPECT_EQ(std::count(rig.host.hooks.begin(), rig.host.hooks.end(), "paintMessage"), 0);
+
+    rig.host.errorPending_ = true;
+    rig.host.handleWindowMessage({rig.host.mainWindow(), message::paint, 0, 0});
+    EXPECT_EQ(rig.host.hooks.back(), "paintMessage");
+
+    HostRig saver("s.scr /s");
+    saver.host.prepare(1);
+    ASSERT_FALSE(saver.host.errorPending());
+    saver.host.handleWindowMessage({saver.host.mainWindow(), message::paint, 0, 0});
+    EXPECT_EQ(saver.host.hooks.back(), "paintMessage");
+}
+
 }  // namespace

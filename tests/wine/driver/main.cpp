@@ -27,8 +27,14 @@ const NamedScenario scenarios[] = {
     {"settings-error-box", settingsErrorBox},
     {"saver-error-box", saverErrorBox},
     {"preview-error-box", previewErrorBox},
+    {"settings-dialog-layout", settingsDialogLayout},
+    {"settings-dialog-ok", settingsDialogOk},
+    {"settings-dialog-cancel", settingsDialogCancel},
+    {"settings-dialog-owner", settingsDialogOwner},
+    {"display-dialog-one-adapter", displayDialogOneAdapter},
     {"settings-first-run", settingsFirstRun},
     {"settings-damaged-values", settingsDamagedValues},
+    {"gdi-glyph-atlas", gdiGlyphAtlas},
 };
 
 constexpr int usageExitCode = 2;
@@ -42,6 +48,14 @@ int printUsage() {
 }
 
 }  // namespace
+
+std::string joinedArguments(const ScenarioArguments& arguments) {
+    std::string line;
+    for (const std::string& argument : arguments) {
+        line += line.empty() ? argument : " " + argument;
+    }
+    return line;
+}
 
 int main(int argc, char** argv) {
     if (argc < 2) {

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
-// Every scenario launches its own saver and leaves nothing running behind it.
+// Every scenario that launches a saver leaves nothing running behind it.
 using ScenarioArguments = std::vector<std::string>;
 using Scenario = void (*)(Report&, const ScenarioArguments&);
+
+// The arguments as one command line, separated by blanks.
+std::string joinedArguments(const ScenarioArguments& arguments);
 
 void windowedLayout(Report& report, const ScenarioArguments& arguments);
 void windowedSystemClose(Report& report, const ScenarioArguments& arguments);
@@ -27,5 +30,14 @@ void settingsErrorBox(Report& report, const ScenarioArguments& arguments);
 void saverErrorBox(Report& report, const ScenarioArguments& arguments);
 void previewErrorBox(Report& report, const ScenarioArguments& arguments);
 
+void settingsDialogLayout(Report& report, const ScenarioArguments& arguments);
+void settingsDialogOk(Report& report, const ScenarioArguments& arguments);
+void settingsDialogCancel(Report& report, const ScenarioArguments& arguments);
+void settingsDialogOwner(Report& report, const ScenarioArguments& arguments);
+void displayDialogOneAdapter(Report& report, const ScenarioArguments& arguments);
+
 void settingsFirstRun(Report& report, const ScenarioArguments& arguments);
 void settingsDamagedValues(Report& report, const ScenarioArguments& arguments);
+
+// The saver's bindings on their own, without a saver running.
+void gdiGlyphAtlas(Report& report, const ScenarioArguments& arguments);
