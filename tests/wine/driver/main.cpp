@@ -35,6 +35,7 @@ const NamedScenario scenarios[] = {
     {"settings-first-run", settingsFirstRun},
     {"settings-damaged-values", settingsDamagedValues},
     {"gdi-glyph-atlas", gdiGlyphAtlas},
+    {"image-decoding", imageDecoding},
 };
 
 constexpr int usageExitCode = 2;

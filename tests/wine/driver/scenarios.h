@@ -41,3 +41,4 @@ void settingsDamagedValues(Report& report, const ScenarioArguments& arguments);
 
 // The saver's bindings on their own, without a saver running.
 void gdiGlyphAtlas(Report& report, const ScenarioArguments& arguments);
+void imageDecoding(Report& report, const ScenarioArguments& arguments);
