@@ -23,6 +23,7 @@ const NamedScenario scenarios[] = {
     {"saver-swallows-system-commands", saverSwallowsSystemCommands},
     {"preview-layout", previewLayout},
     {"preview-ignores-input", previewIgnoresInput},
+    {"preview-plays-nothing", previewPlaysNothing},
     {"quick-exit", quickExit},
     {"settings-error-box", settingsErrorBox},
     {"saver-error-box", saverErrorBox},
@@ -36,6 +37,9 @@ const NamedScenario scenarios[] = {
     {"settings-damaged-values", settingsDamagedValues},
     {"gdi-glyph-atlas", gdiGlyphAtlas},
     {"image-decoding", imageDecoding},
+    {"audio-default-soundtrack", audioDefaultSoundtrack},
+    {"audio-restarts", audioRestarts},
+    {"audio-bad-file", audioBadFile},
 };
 
 constexpr int usageExitCode = 2;

@@ -1,3 +1,4 @@
+#include "audio_check.h"
 #include "message_pump.h"
 #include "saver_input.h"
 #include "saver_session.h"
@@ -14,6 +15,7 @@ constexpr char parentClass[] = "OrbivaneTestPreviewParent";
 // The size of the display control panel's preview area.
 constexpr RECT parentClientArea{100, 100, 252, 212};
 constexpr DWORD previewFillsMilliseconds = 10000;
+constexpr DWORD previewListenMilliseconds = 5000;
 
 // Stands in for the control panel's preview area; destroyed with the object
 // unless the scenario destroyed it first.
@@ -147,4 +149,20 @@ void previewErrorBox(Report& report, const ScenarioArguments&) {
     report.expect(showsTheBox(), "a moment later the box is where it was");
     PostMessageA(preview, WM_CLOSE, 0, 0);
     expectExitsWithZero(report, saver, "closing the preview window");
+}
+
+void previewPlaysNothing(Report& report, const ScenarioArguments&) {
+    // The preview forces "Audio" on; it still must not play.
+    if (!writeSoundChoice(report, SoundChoice{true, false, " "})) {
+        return;
+    }
+    PreviewParent parent;
+    ChildProcess saver;
+    if (!launchPreview(report, saver, parent)) {
+        return;
+    }
+    pumpMessagesFor(previewListenMilliseconds);
+    endByDestroyingParent(report, saver, parent);
+    const RecordedSound sound = readRecording(report);
+    report.expect(sound.soundingSeconds == 0, "the preview played nothing");
 }
