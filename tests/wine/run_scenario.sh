@@ -73,6 +73,8 @@ if ((audio_sink)); then
   export ORBIVANE_AUDIO_RECORDING ORBIVANE_AUDIO_MEDIA
 fi
 echo "scenario $* on DISPLAY=$DISPLAY, WINEDLLOVERRIDES=$WINEDLLOVERRIDES"
+# Pictures a scenario saves land in its work directory.
+cd "$work"
 status=0
 if [[ -n "$debug_log" ]]; then
   ORBIVANE_DEBUG_LOG="$(wine_session_windows_path "$debug_log")"
