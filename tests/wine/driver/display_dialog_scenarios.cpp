@@ -2,6 +2,7 @@
 #include "message_pump.h"
 #include "saver_session.h"
 #include "scenarios.h"
+#include "settings_dialog_session.h"
 #include "settings_dialog_template.h"
 
 #include <string>
@@ -45,31 +46,13 @@ std::string primaryDeviceDescription() {
     return {};
 }
 
-HWND openFromSettings(Report& report, ChildProcess& saver, HWND& settingsDialog) {
-    if (!startSaver(report, saver, "/c")) {
-        return nullptr;
-    }
-    settingsDialog = waitForDialog(saver, settingsDialogCaption);
-    if (!report.expect(settingsDialog != nullptr, "\"%s\" opens", settingsDialogCaption)) {
-        return nullptr;
-    }
-    postClick(settingsDialog, 1006);
-    const HWND dialog = waitForDialog(saver, displayDialogCaption);
-    if (report.expect(dialog != nullptr, "\"&Display Settings...\" opens \"%s\"",
-                      displayDialogCaption)) {
-        report.expect(GetWindow(dialog, GW_OWNER) == settingsDialog,
-                      "it is owned by the settings dialog");
-    }
-    return dialog;
-}
-
 }  // namespace
 
 // One screen, one adapter: template 200 with the adapter's name, status and modes.
 void displayDialogOneAdapter(Report& report, const ScenarioArguments&) {
     ChildProcess saver;
-    HWND settingsDialog = nullptr;
-    const HWND dialog = openFromSettings(report, saver, settingsDialog);
+    const HWND settingsDialog = openSettingsDialog(report, saver, "/c");
+    const HWND dialog = settingsDialog ? openDisplayDialog(report, saver, settingsDialog) : nullptr;
     if (!dialog) {
         return;
     }

@@ -2,6 +2,7 @@
 #include "message_pump.h"
 #include "saver_session.h"
 #include "scenarios.h"
+#include "settings_dialog_session.h"
 #include "settings_dialog_template.h"
 #include "settings_registry.h"
 
@@ -32,16 +33,6 @@ const char* const settingsValueNames[] = {
     "Red val", "Green val", "Blue val", "Audio Path", "Speed of Camera", "AllScreensSame",
 };
 
-HWND openSettingsDialog(Report& report, ChildProcess& saver, const std::string& arguments) {
-    if (!startSaver(report, saver, arguments)) {
-        return nullptr;
-    }
-    const HWND dialog = waitForDialog(saver, settingsDialogCaption);
-    report.expect(dialog != nullptr, "\"%s\" opens for \"%s\"", settingsDialogCaption,
-                  arguments.c_str());
-    return dialog;
-}
-
 // The track bar, three boxes, a radio button, "Custom" and a typed path.
 void changeControls(Report& report, HWND dialog) {
     SendDlgItemMessageA(dialog, 1002, TBM_SETPOS, TRUE, fastestSpeedPosition);
@@ -68,17 +59,6 @@ std::vector<RegistryValue> readAllSettings() {
 
 bool sameValue(const RegistryValue& left, const RegistryValue& right) {
     return left.exists == right.exists && left.type == right.type && left.bytes == right.bytes;
-}
-
-HWND openDisplayDialog(Report& report, ChildProcess& saver, HWND settingsDialog) {
-    postClick(settingsDialog, 1006);
-    const HWND dialog = waitForDialog(saver, displayDialogCaption);
-    if (report.expect(dialog != nullptr, "\"&Display Settings...\" opens \"%s\"",
-                      displayDialogCaption)) {
-        report.expect(GetWindow(dialog, GW_OWNER) == settingsDialog,
-                      "it is owned by the settings dialog");
-    }
-    return dialog;
 }
 
 bool waitUntilClosed(HWND dialog) {
