@@ -101,6 +101,11 @@ HWND waitForDialog(ChildProcess& saver, const char* caption) {
     return dialog;
 }
 
+bool waitUntilClosed(HWND dialog) {
+    return pollUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); },
+                     exitMilliseconds);
+}
+
 DialogUnits::DialogUnits() {
     ProbeTemplate probe{};
     probe.header.style = DS_SETFONT | WS_POPUP;

@@ -24,6 +24,8 @@ struct TemplateControl {
 // The first visible dialog of the process with this caption; null if none yet.
 HWND findProcessDialog(DWORD processId, const char* caption);
 HWND waitForDialog(ChildProcess& saver, const char* caption);
+// False if the dialog is still open after the exit timeout.
+bool waitUntilClosed(HWND dialog);
 
 std::string windowText(HWND window);
 std::string windowClass(HWND window);

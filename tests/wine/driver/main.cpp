@@ -30,6 +30,7 @@ const NamedScenario scenarios[] = {
     {"settings-dialog-cancel", settingsDialogCancel},
     {"settings-dialog-owner", settingsDialogOwner},
     {"display-dialog-one-adapter", displayDialogOneAdapter},
+    {"display-dialog-monitors", displayDialogMonitors},
     {"settings-first-run", settingsFirstRun},
     {"settings-damaged-values", settingsDamagedValues},
     {"gdi-glyph-atlas", gdiGlyphAtlas},

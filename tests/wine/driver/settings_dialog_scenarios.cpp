@@ -61,11 +61,6 @@ bool sameValue(const RegistryValue& left, const RegistryValue& right) {
     return left.exists == right.exists && left.type == right.type && left.bytes == right.bytes;
 }
 
-bool waitUntilClosed(HWND dialog) {
-    return pollUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); },
-                     exitMilliseconds);
-}
-
 }  // namespace
 
 // Opens with no owner and every control of the template at its place.

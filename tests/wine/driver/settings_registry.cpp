@@ -13,10 +13,11 @@ std::string RegistryValue::text() const {
     return value.substr(0, value.find('\0'));
 }
 
-RegistryValue readSettingsValue(const char* name) {
+RegistryValue readSettingsValue(const char* name, const char* subkey) {
     RegistryValue value;
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, settingsKeyPath, 0, KEY_READ, &key) != ERROR_SUCCESS) {
+    const std::string path = subkey ? std::string(settingsKeyPath) + "\\" + subkey : settingsKeyPath;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
         return value;
     }
     DWORD size = 0;

@@ -18,7 +18,8 @@ struct RegistryValue {
     std::string text() const;    // up to the first zero byte
 };
 
-RegistryValue readSettingsValue(const char* name);
+// A value of the settings key, or of one of its subkeys ("Screen 1", ...).
+RegistryValue readSettingsValue(const char* name, const char* subkey = nullptr);
 bool plantSettingsValue(const char* name, DWORD type, const std::vector<std::uint8_t>& bytes);
 bool plantSettingsNumber(const char* name, DWORD value);
 bool plantSettingsText(const char* name, const std::string& text);
