@@ -41,6 +41,9 @@ public:
     DialogUnits& operator=(const DialogUnits&) = delete;
 
     RECT toPixels(int x, int y, int width, int height) const;
+    // The width of a one-line text in the templates' font, '&' prefixes removed.
+    int textWidth(const char* text) const;
+    int dotsPerInch() const;
 
 private:
     HWND probe_ = nullptr;
@@ -48,6 +51,10 @@ private:
 
 // Compares the dialog's children, in creation order, with the template.
 void expectTemplateLayout(Report& report, HWND dialog, const std::vector<TemplateControl>& controls);
+
+// Every one-line text of the template fits its control at the system's DPI, and
+// the dialog lies on the screen.
+void expectTextsFit(Report& report, HWND dialog, const std::vector<TemplateControl>& controls);
 
 // A click as the user makes it: an automatic box toggles, then the dialog hears.
 void clickButton(HWND dialog, int id);

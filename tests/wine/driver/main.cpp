@@ -29,6 +29,7 @@ const NamedScenario scenarios[] = {
     {"settings-dialog-ok", settingsDialogOk},
     {"settings-dialog-cancel", settingsDialogCancel},
     {"settings-dialog-owner", settingsDialogOwner},
+    {"settings-dialogs-fit", settingsDialogsFit},
     {"display-dialog-one-adapter", displayDialogOneAdapter},
     {"display-dialog-monitors", displayDialogMonitors},
     {"settings-first-run", settingsFirstRun},

@@ -152,3 +152,22 @@ void settingsDialogOwner(Report& report, const ScenarioArguments&) {
     }
     DestroyWindow(owner);
 }
+
+// At the system's DPI (the tests raise it), no text of either dialog is cut off.
+void settingsDialogsFit(Report& report, const ScenarioArguments&) {
+    // Measured as the saver draws: its manifest declares it DPI-aware.
+    SetProcessDPIAware();
+    ChildProcess saver;
+    const HWND dialog = openSettingsDialog(report, saver, "/c");
+    if (!dialog) {
+        return;
+    }
+    expectTextsFit(report, dialog, settingsDialogTemplate());
+    if (const HWND display = openDisplayDialog(report, saver, dialog)) {
+        expectTextsFit(report, display, oneAdapterDialogTemplate());
+        postClick(display, IDCANCEL);
+        report.expect(waitUntilClosed(display), "Cancel closes \"%s\"", displayDialogCaption);
+    }
+    postClick(dialog, IDCANCEL);
+    expectExitsWithZero(report, saver, "Cancel");
+}
