@@ -85,6 +85,22 @@ RECT rectInDialog(HWND dialog, HWND control) {
     return rect;
 }
 
+// Asked in Unicode: across processes Wine hands list texts back unconverted.
+std::vector<std::string> comboEntries(HWND combo) {
+    std::vector<std::string> entries;
+    const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+    for (LRESULT index = 0; index < count; ++index) {
+        WCHAR wide[256] = {};
+        char text[256] = {};
+        if (SendMessageW(combo, CB_GETLBTEXTLEN, index, 0) < 255) {
+            SendMessageW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(wide));
+            WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
+        }
+        entries.push_back(text);
+    }
+    return entries;
+}
+
 HWND findProcessDialog(DWORD processId, const char* caption) {
     DialogSearch search{processId, caption, nullptr};
     EnumWindows(findDialog, reinterpret_cast<LPARAM>(&search));

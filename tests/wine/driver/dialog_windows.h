@@ -30,6 +30,8 @@ bool waitUntilClosed(HWND dialog);
 std::string windowText(HWND window);
 std::string windowClass(HWND window);
 RECT rectInDialog(HWND dialog, HWND control);
+// The texts of a combo box's entries, in order.
+std::vector<std::string> comboEntries(HWND combo);
 
 // Dialog units to pixels for the templates' font ("MS Shell Dlg", 8 points),
 // measured on a dialog of this program's own.

@@ -18,23 +18,6 @@ constexpr char hardwareStatus[] = "The screen saver can use hardware 3D renderin
 constexpr char noAdapterStatus[] = "The screen saver cannot be displayed on this monitor.";
 constexpr char automaticEntry[] = "Automatic";
 
-// Asked in Unicode: across processes Wine hands list texts back unconverted.
-std::vector<std::string> listEntries(HWND dialog, int id) {
-    std::vector<std::string> entries;
-    const HWND list = GetDlgItem(dialog, id);
-    const LRESULT count = SendMessageW(list, CB_GETCOUNT, 0, 0);
-    for (LRESULT index = 0; index < count; ++index) {
-        WCHAR wide[256] = {};
-        char text[256] = {};
-        if (SendMessageW(list, CB_GETLBTEXTLEN, index, 0) < 255) {
-            SendMessageW(list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(wide));
-            WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
-        }
-        entries.push_back(text);
-    }
-    return entries;
-}
-
 bool contains(const std::vector<std::string>& entries, const std::string& wanted) {
     for (const std::string& entry : entries) {
         if (entry == wanted) return true;
@@ -99,7 +82,7 @@ void displayDialogOneAdapter(Report& report, const ScenarioArguments&) {
     const std::string status = windowText(GetDlgItem(dialog, 2003));
     report.expect(status == hardwareStatus, "the status reads \"%s\" (got \"%s\")", hardwareStatus,
                   status.c_str());
-    const std::vector<std::string> modes = listEntries(dialog, 2011);
+    const std::vector<std::string> modes = comboEntries(GetDlgItem(dialog, 2011));
     report.expect(!modes.empty() && modes.front() == automaticEntry,
                   "the mode list starts with \"%s\"", automaticEntry);
     report.expect(contains(modes, "1024 x 768, 32 bit color"),
@@ -134,7 +117,7 @@ void chooseSameImageOnLockedPage(Report& report, HWND dialog) {
     report.expect(windowText(GetDlgItem(dialog, 2003)) == noAdapterStatus,
                   "the page says \"%s\"", noAdapterStatus);
     report.expect(!IsWindowEnabled(GetDlgItem(dialog, 2007)) && !IsWindowEnabled(GetDlgItem(dialog, 2011)) &&
-                      listEntries(dialog, 2011).empty(),
+                      comboEntries(GetDlgItem(dialog, 2011)).empty(),
                   "its usage buttons are disabled and its mode list is empty and disabled");
     clickButton(dialog, 2015);
 }

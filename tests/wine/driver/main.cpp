@@ -30,6 +30,7 @@ const NamedScenario scenarios[] = {
     {"settings-dialog-cancel", settingsDialogCancel},
     {"settings-dialog-owner", settingsDialogOwner},
     {"settings-dialogs-fit", settingsDialogsFit},
+    {"settings-dialog-choosers", settingsDialogChoosers},
     {"display-dialog-one-adapter", displayDialogOneAdapter},
     {"display-dialog-monitors", displayDialogMonitors},
     {"settings-first-run", settingsFirstRun},

@@ -171,3 +171,53 @@ void settingsDialogsFit(Report& report, const ScenarioArguments&) {
     postClick(dialog, IDCANCEL);
     expectExitsWithZero(report, saver, "Cancel");
 }
+
+namespace {
+
+constexpr int fileTypeList = 0x470;  // cmb1 of the system's file dialog
+
+HWND openOwnedDialog(Report& report, ChildProcess& saver, HWND owner, int button,
+                     const char* caption) {
+    postClick(owner, button);
+    const HWND dialog = waitForDialog(saver, caption);
+    if (report.expect(dialog != nullptr, "button %d opens \"%s\"", button, caption)) {
+        report.expect(GetWindow(dialog, GW_OWNER) == owner, "\"%s\" is owned by the settings dialog",
+                      caption);
+    }
+    return dialog;
+}
+
+void cancelDialog(Report& report, HWND dialog, const char* caption) {
+    postClick(dialog, IDCANCEL);
+    report.expect(waitUntilClosed(dialog), "Cancel closes \"%s\"", caption);
+}
+
+}  // namespace
+
+// "..." opens the file dialog with the sound filters, "Font color..." the colour
+// dialog; cancelling either changes nothing.
+void settingsDialogChoosers(Report& report, const ScenarioArguments&) {
+    ChildProcess saver;
+    const HWND dialog = openSettingsDialog(report, saver, "/c");
+    if (!dialog) {
+        return;
+    }
+    clickButton(dialog, 1033);
+    const std::string pathBefore = windowText(GetDlgItem(dialog, 1015));
+    if (const HWND files = openOwnedDialog(report, saver, dialog, 1016, "Open")) {
+        const std::vector<std::string> filters = comboEntries(GetDlgItem(files, fileTypeList));
+        report.expect(filters == std::vector<std::string>{"mp3 file (*.mp3)", "All files (*.*)"},
+                      "its file types are the mp3 and all-files filters (%u entries)",
+                      static_cast<unsigned>(filters.size()));
+        report.expect(SendDlgItemMessageW(files, fileTypeList, CB_GETCURSEL, 0, 0) == 0,
+                      "the mp3 filter is selected");
+        cancelDialog(report, files, "Open");
+        report.expect(windowText(GetDlgItem(dialog, 1015)) == pathBefore,
+                      "the path shows what it showed before");
+    }
+    if (const HWND colours = openOwnedDialog(report, saver, dialog, 1017, "Color")) {
+        cancelDialog(report, colours, "Color");
+    }
+    postClick(dialog, IDCANCEL);
+    expectExitsWithZero(report, saver, "Cancel");
+}
