@@ -16,6 +16,7 @@ BACKGROUND = (40, 42, 48)
 TEXT = (220, 224, 232)
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 FACE = 128
+DETAIL = (384, 256)        # a part of a face at its own size
 # Cube faces unfolded: (file suffix, column, row); +Z faces the viewer.
 CROSS = (("pos_y", 1, 0), ("neg_x", 0, 1), ("pos_z", 1, 1), ("pos_x", 2, 1),
          ("neg_z", 3, 1), ("neg_y", 1, 2))
@@ -58,6 +59,11 @@ class Sheet:
                 face = self.open(f"{prefix}_{suffix}.jpg").resize((FACE, FACE), Image.BOX)
                 self.paste(face, left + column * FACE, self.y + CAPTION + row * FACE)
         self.row(CAPTION + 3 * FACE)
+        self.caption(MARGIN, "Sky faces +Z at full size: plain (110) and Stars (157)")
+        for index, prefix in enumerate(("sky", "stars")):
+            face = self.open(f"{prefix}_pos_z.jpg").crop((64, 128, 64 + DETAIL[0], 128 + DETAIL[1]))
+            self.paste(face, MARGIN + index * (DETAIL[0] + MARGIN), self.y + CAPTION)
+        self.row(CAPTION + DETAIL[1])
 
     def planets(self):
         self.caption(MARGIN, "Planets (135, 138, 144-150): lit globes and their maps")

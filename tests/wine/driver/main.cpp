@@ -23,8 +23,11 @@ const NamedScenario scenarios[] = {
     {"saver-swallows-system-commands", saverSwallowsSystemCommands},
     {"preview-layout", previewLayout},
     {"preview-ignores-input", previewIgnoresInput},
+    {"preview-plays-nothing", previewPlaysNothing},
     {"quick-exit", quickExit},
     {"settings-error-box", settingsErrorBox},
+    {"saver-error-box", saverErrorBox},
+    {"preview-error-box", previewErrorBox},
     {"settings-dialog-layout", settingsDialogLayout},
     {"settings-dialog-ok", settingsDialogOk},
     {"settings-dialog-cancel", settingsDialogCancel},
@@ -36,6 +39,10 @@ const NamedScenario scenarios[] = {
     {"settings-first-run", settingsFirstRun},
     {"settings-damaged-values", settingsDamagedValues},
     {"gdi-glyph-atlas", gdiGlyphAtlas},
+    {"image-decoding", imageDecoding},
+    {"audio-default-soundtrack", audioDefaultSoundtrack},
+    {"audio-restarts", audioRestarts},
+    {"audio-bad-file", audioBadFile},
 };
 
 constexpr int usageExitCode = 2;
