@@ -18,9 +18,10 @@ struct RegistryValue {
     std::string text() const;    // up to the first zero byte
 };
 
-// A value of the settings key, or of one of its subkeys ("Screen 1", ...).
+// A subkey names a key below the settings key, for example "Screen 1".
 RegistryValue readSettingsValue(const char* name, const char* subkey = nullptr);
-bool plantSettingsValue(const char* name, DWORD type, const std::vector<std::uint8_t>& bytes);
-bool plantSettingsNumber(const char* name, DWORD value);
+bool plantSettingsValue(const char* name, DWORD type, const std::vector<std::uint8_t>& bytes,
+                        const char* subkey = nullptr);
+bool plantSettingsNumber(const char* name, DWORD value, const char* subkey = nullptr);
 bool plantSettingsText(const char* name, const std::string& text);
 bool settingsKeyExists();
