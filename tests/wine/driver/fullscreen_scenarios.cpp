@@ -1,3 +1,4 @@
+#include "audio_check.h"
 #include "message_pump.h"
 #include "saver_input.h"
 #include "saver_session.h"
@@ -14,6 +15,7 @@ constexpr DWORD cursorSettleMilliseconds = 3000;
 // Where the cursor rests when the saver starts: the system's own first mouse
 // message reports this position.
 constexpr POINT restingCursor{200, 150};
+constexpr DWORD listenMilliseconds = 5000;
 
 bool waitForFlag(ScreenSaverFlag wanted) {
     return pollUntil([wanted] { return readScreenSaverFlag() == wanted; },
@@ -156,4 +158,22 @@ void saverSwallowsSystemCommands(Report& report, const ScenarioArguments&) {
     report.expect(IsWindow(window) && IsWindowVisible(window), "its window is still shown");
     postKeyPress(window);
     expectExitsWithZero(report, saver, "a key press");
+}
+
+void saverPlaysSoundtrack(Report& report, const ScenarioArguments&) {
+    if (!writeSoundChoice(report, SoundChoice{true, false, " "})) {
+        return;
+    }
+    ChildProcess saver;
+    HWND window = launchSettledSaver(report, saver);
+    if (!window) {
+        return;
+    }
+    pumpMessagesFor(listenMilliseconds);
+    postKeyPress(window);
+    if (!expectExitsWithZero(report, saver, "a key press")) {
+        return;
+    }
+    const RecordedSound sound = readRecording(report);
+    report.expect(sound.soundingSeconds > 2.0, "the full-screen saver played the soundtrack");
 }

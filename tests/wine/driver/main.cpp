@@ -21,6 +21,7 @@ const NamedScenario scenarios[] = {
     {"saver-ends-on", saverEndsOnInput},
     {"saver-sixth-move-ends", saverSixthMoveEnds},
     {"saver-swallows-system-commands", saverSwallowsSystemCommands},
+    {"saver-plays-soundtrack", saverPlaysSoundtrack},
     {"preview-layout", previewLayout},
     {"preview-ignores-input", previewIgnoresInput},
     {"preview-plays-nothing", previewPlaysNothing},

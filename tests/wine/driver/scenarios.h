@@ -20,6 +20,7 @@ void saverLayout(Report& report, const ScenarioArguments& arguments);
 void saverEndsOnInput(Report& report, const ScenarioArguments& arguments);
 void saverSixthMoveEnds(Report& report, const ScenarioArguments& arguments);
 void saverSwallowsSystemCommands(Report& report, const ScenarioArguments& arguments);
+void saverPlaysSoundtrack(Report& report, const ScenarioArguments& arguments);
 
 void previewLayout(Report& report, const ScenarioArguments& arguments);
 void previewIgnoresInput(Report& report, const ScenarioArguments& arguments);
