@@ -66,6 +66,8 @@ if ((audio_sink)); then
   export ORBIVANE_AUDIO_RECORDING ORBIVANE_AUDIO_MEDIA
 fi
 echo "scenario $* on DISPLAY=$DISPLAY, WINEDLLOVERRIDES=$WINEDLLOVERRIDES"
+# Pictures a scenario saves land in its work directory.
+cd "$work"
 status=0
 timeout "$scenario_timeout" "$WINE_SESSION_WINE" "$windows_build/saver_driver.exe" "$@" || status=$?
 echo "scenario $* ended with status $status"

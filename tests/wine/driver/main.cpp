@@ -27,6 +27,8 @@ const NamedScenario scenarios[] = {
     {"preview-plays-nothing", previewPlaysNothing},
     {"quick-exit", quickExit},
     {"settings-error-box", settingsErrorBox},
+    {"saver-error-box", saverErrorBox},
+    {"preview-error-box", previewErrorBox},
     {"settings-dialog-layout", settingsDialogLayout},
     {"settings-dialog-ok", settingsDialogOk},
     {"settings-dialog-cancel", settingsDialogCancel},

@@ -29,6 +29,8 @@ void previewPlaysNothing(Report& report, const ScenarioArguments& arguments);
 void quickExit(Report& report, const ScenarioArguments& arguments);
 
 void settingsErrorBox(Report& report, const ScenarioArguments& arguments);
+void saverErrorBox(Report& report, const ScenarioArguments& arguments);
+void previewErrorBox(Report& report, const ScenarioArguments& arguments);
 
 void settingsDialogLayout(Report& report, const ScenarioArguments& arguments);
 void settingsDialogOk(Report& report, const ScenarioArguments& arguments);
