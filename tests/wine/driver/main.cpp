@@ -41,6 +41,11 @@ const NamedScenario scenarios[] = {
     {"audio-default-soundtrack", audioDefaultSoundtrack},
     {"audio-restarts", audioRestarts},
     {"audio-bad-file", audioBadFile},
+    {"display-facts", displayFacts},
+    {"device-line", deviceLine},
+    {"screen-settings-first-run", screenSettingsFirstRun},
+    {"saver-falls-back", saverFallsBack},
+    {"saver-two-monitors", saverTwoMonitors},
 };
 
 constexpr int usageExitCode = 2;

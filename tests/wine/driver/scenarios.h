@@ -41,6 +41,14 @@ void displayDialogOneAdapter(Report& report, const ScenarioArguments& arguments)
 void settingsFirstRun(Report& report, const ScenarioArguments& arguments);
 void settingsDamagedValues(Report& report, const ScenarioArguments& arguments);
 
+void deviceLine(Report& report, const ScenarioArguments& arguments);
+void screenSettingsFirstRun(Report& report, const ScenarioArguments& arguments);
+void saverFallsBack(Report& report, const ScenarioArguments& arguments);
+void saverTwoMonitors(Report& report, const ScenarioArguments& arguments);
+
+// What the display and Direct3D report, as notes.
+void displayFacts(Report& report, const ScenarioArguments& arguments);
+
 // The saver's bindings on their own, without a saver running.
 void gdiGlyphAtlas(Report& report, const ScenarioArguments& arguments);
 void imageDecoding(Report& report, const ScenarioArguments& arguments);
