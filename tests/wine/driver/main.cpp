@@ -28,6 +28,7 @@ const NamedScenario scenarios[] = {
     {"settings-error-box", settingsErrorBox},
     {"saver-error-box", saverErrorBox},
     {"preview-error-box", previewErrorBox},
+    {"preview-stores-nothing", previewStoresNothing},
     {"settings-dialog-layout", settingsDialogLayout},
     {"settings-dialog-ok", settingsDialogOk},
     {"settings-dialog-cancel", settingsDialogCancel},
