@@ -36,6 +36,7 @@ const NamedScenario scenarios[] = {
     {"display-dialog-one-adapter", displayDialogOneAdapter},
     {"settings-first-run", settingsFirstRun},
     {"settings-damaged-values", settingsDamagedValues},
+    {"settings-damaged-read", settingsDamagedRead},
     {"gdi-glyph-atlas", gdiGlyphAtlas},
     {"image-decoding", imageDecoding},
     {"audio-default-soundtrack", audioDefaultSoundtrack},

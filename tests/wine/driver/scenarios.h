@@ -40,6 +40,7 @@ void displayDialogOneAdapter(Report& report, const ScenarioArguments& arguments)
 
 void settingsFirstRun(Report& report, const ScenarioArguments& arguments);
 void settingsDamagedValues(Report& report, const ScenarioArguments& arguments);
+void settingsDamagedRead(Report& report, const ScenarioArguments& arguments);
 
 void deviceLine(Report& report, const ScenarioArguments& arguments);
 void screenSettingsFirstRun(Report& report, const ScenarioArguments& arguments);
