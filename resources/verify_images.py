@@ -151,10 +151,7 @@ def main(argv):
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2
     problems = check_all(Pictures.built(argv[1], resource_script.image_resources(argv[2])))
-    for problem in problems:
-        print(problem)
-    print(f"{len(problems)} picture problems in {argv[1]}")
-    return 1 if problems else 0
+    return resource_script.report(problems, "picture", argv[1])
 
 
 if __name__ == "__main__":

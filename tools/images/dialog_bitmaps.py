@@ -19,6 +19,7 @@ STAR_COUNT = 260
 SPACE = (0.01, 0.012, 0.03)
 MAP_SIZE = (256, 128)
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+EARTH_GLOW = (0.25, 0.45, 1.0)      # the program tints the white glow by the planet's colour
 
 
 def _stars(canvas, rng, count):
@@ -28,6 +29,13 @@ def _stars(canvas, rng, count):
         light = 0.25 + 0.75 * rng.uniform() ** 6
         tint = np.array((0.85, 0.9, 1.0)) if rng.uniform() < 0.6 else np.array((1.0, 0.92, 0.78))
         canvas[y, x] += light * tint
+
+
+def _earth_glow(size):
+    """The planet glow as the program draws it round the Earth: premultiplied RGBA."""
+    glow = resized(sprites.render(sprites.planet_glow, 128), (size, size))
+    glow[..., :3] *= EARTH_GLOW
+    return glow
 
 
 def _surface(body):
@@ -71,8 +79,7 @@ def portrait():
     _stars(canvas, np.random.RandomState(SEED), STAR_COUNT)
     place(canvas, resized(sprites.render(sprites.sun_glow, 512), (300, 300)), (40, 40),
           additive=True, premultiplied=True)
-    place(canvas, resized(sprites.render(sprites.planet_glow, 128), (40, 40)), (150, 118),
-          additive=True, premultiplied=True)
+    place(canvas, _earth_glow(40), (150, 118), additive=True, premultiplied=True)
     place(canvas, globe.render(_surface(surfaces_rocky.earth), 26), (150, 118))
     place(canvas, resized(_ringed_planet(240), (200, 200)), (112, 212))
     return np.clip(canvas, 0, 1)
@@ -83,8 +90,7 @@ def emblem():
     width, height = EMBLEM
     canvas = np.zeros((height, width, 3)) + SPACE
     _stars(canvas, np.random.RandomState(SEED + 12), 30)
-    place(canvas, resized(sprites.render(sprites.planet_glow, 128), (56, 56)), (27, 38),
-          additive=True, premultiplied=True)
+    place(canvas, _earth_glow(56), (27, 38), additive=True, premultiplied=True)
     place(canvas, globe.render(_surface(surfaces_rocky.earth), 38), (27, 38))
     image = Image.fromarray((np.clip(canvas, 0, 1) * 255).astype(np.uint8), "RGB")
     draw = ImageDraw.Draw(image)

@@ -85,4 +85,4 @@ def neptune(directions):
     companion = dict(DARK_SPOT, latitude=DARK_SPOT["latitude"] - 0.13, size=(0.16, 0.025))
     colour = mix(colour, DARK_SPOT["cloud"], 0.8 * (1 - smoothstep(0.3, 1.0, _oval(directions, companion))))
     streaks = smoothstep(0.55, 0.85, _zonal_streaks(directions, Noise(NEPTUNE_SEED + 1), 22.0) * 2.5)
-    return mix(colour, STREAKS, 0.35 * streaks)
+    return mix(colour, STREAKS, 0.22 * streaks)

@@ -20,8 +20,8 @@ TUNDRA, MOUNTAIN, ICE = (0.46, 0.44, 0.36), (0.46, 0.38, 0.28), (0.93, 0.95, 0.9
 MARS_RAMP = ((-1.0, (0.36, 0.20, 0.13)), (-0.2, (0.55, 0.28, 0.16)), (0.2, (0.73, 0.38, 0.20)),
              (1.0, (0.84, 0.55, 0.34)))
 MERCURY_RAMP = ((-1.0, (0.34, 0.33, 0.32)), (0.0, (0.54, 0.52, 0.50)), (1.0, (0.72, 0.70, 0.67)))
-VENUS_RAMP = ((-1.0, (0.74, 0.60, 0.36)), (-0.2, (0.88, 0.78, 0.52)), (0.3, (0.95, 0.88, 0.64)),
-              (1.0, (0.99, 0.96, 0.82)))
+VENUS_RAMP = ((-1.0, (0.80, 0.68, 0.44)), (-0.2, (0.90, 0.81, 0.58)), (0.3, (0.95, 0.89, 0.68)),
+              (1.0, (0.99, 0.96, 0.84)))
 PLUTO_RAMP = ((-1.0, (0.55, 0.42, 0.30)), (0.0, (0.78, 0.66, 0.50)), (1.0, (0.88, 0.80, 0.66)))
 PLUTO_DARK, PLUTO_HEART = (0.36, 0.21, 0.13), (0.97, 0.93, 0.86)
 HEART = dict(latitude=np.radians(18), longitude=np.pi, size=0.50)
@@ -68,9 +68,9 @@ def earth(directions):
     longitude = continents.geographic(directions)[0]
     greenland = land * smoothstep(62, 66, lat) * ((longitude > -75) & (longitude < -15))
     surface = mix(surface, ICE, np.maximum(ice, greenland))
-    cloud = _normalised_noise(noise.warped(directions * np.array([2.6, 4.0, 2.6]) + 90.0, 6, 1.1))
+    cloud = _normalised_noise(noise.warped(directions * np.array([2.2, 3.5, 2.2]) + 90.0, 6, 1.6))
     cover = 0.2 * np.exp(-(lat / 10) ** 2) + 0.35 * np.exp(-((np.abs(lat) - 58) / 12) ** 2)
-    clouds = smoothstep(0.7 - cover, 2.0 - cover, cloud) * 0.85
+    clouds = smoothstep(0.0 - cover, 2.2 - cover, cloud) ** 1.5 * 0.8
     return mix(surface, (0.97, 0.97, 0.98), clouds)
 
 
@@ -109,7 +109,7 @@ def venus(directions):
     turned = np.stack([directions[..., 0] * np.cos(spin) - directions[..., 2] * np.sin(spin),
                        directions[..., 1] * 3.0,
                        directions[..., 0] * np.sin(spin) + directions[..., 2] * np.cos(spin)], -1)
-    swirl = _normalised_noise(noise.warped(turned * 2.2, 6, 1.4)) * 0.55
+    swirl = _normalised_noise(noise.warped(turned * 1.6, 4, 1.2)) * 0.45
     return ramp(swirl, VENUS_RAMP)
 
 

@@ -2,6 +2,7 @@
 
 #include "display/multi_monitor.h"
 #include "host/frame_timer.h"
+#include "platform/win32/directshow_media.h"
 #include "platform/win32/registry_store.h"
 #include "platform/win32/user_library_win32.h"
 #include "platform/win32/win32_clock.h"
@@ -22,8 +23,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     static Win32ResourceLibrary resources(instance);
     static RegistryStore store;
     static Win32DialogSystem dialogs(instance);
+    static DirectShowMediaSystem media;
 
-    static FlightSaver saver(HostServices{system, windows, timer, monitors, store, dialogs}, clock, resources);
+    static FlightSaver saver(HostServices{system, windows, timer, monitors, store, dialogs}, clock,
+                             resources, media);
     saver.prepare(reinterpret_cast<ModuleHandle>(instance));
     saver.execute();
     return 0;

@@ -86,9 +86,53 @@ public:
     }
     void killTimer(WindowHandle, std::uint32_t id) override { timersKilled.push_back(id); }
     void hideCursor() override { ++cursorHides; }
-    PaintContext beginPaint(WindowHandle) override { return 1; }
-    void endPaint(WindowHandle, PaintContext) override {}
-    void fillBlack(PaintContext, const Rect&) override { ++blackFills; }
+
+    // Painting, by the window painted: its context is its handle times 100.
+    struct PaintStep {
+        WindowHandle window;
+        std::string what;  // "black", "window", "frame", "text", "exclude"
+        Rect rect;
+        std::string text;
+    };
+    std::vector<PaintStep> painted;
+    std::vector<std::pair<WindowHandle, Rect>> invalidated;  // a zero rect: all of it
+    std::vector<WindowHandle> updated;
+    std::int32_t lineHeight = 16;  // every text measures one line
+
+    // Every window lies with its client area where the request put it.
+    Rect screenToClient(WindowHandle window, const Rect& r) override {
+        const Rect& origin = created.at(window - 1).request.rect;
+        return Rect{r.left - origin.left, r.top - origin.top, r.right - origin.left,
+                    r.bottom - origin.top};
+    }
+    void invalidateRect(WindowHandle window, const Rect& rect) override {
+        invalidated.emplace_back(window, rect);
+    }
+    void invalidateWindow(WindowHandle window) override { invalidated.emplace_back(window, Rect{}); }
+    void updateWindow(WindowHandle window) override { updated.push_back(window); }
+    void paintWindow(WindowHandle window, WindowPainter& painter) override {
+        painter.paint(window * 100);
+    }
+    void fillBlack(PaintContext context, const Rect& rect) override {
+        ++blackFills;
+        paint(context, "black", rect);
+    }
+    void fillWindowColour(PaintContext context, const Rect& rect) override {
+        paint(context, "window", rect);
+    }
+    void frameBlack(PaintContext context, const Rect& rect) override { paint(context, "frame", rect); }
+    std::int32_t measureText(PaintContext, const char*, const Rect&) override { return lineHeight; }
+    void drawText(PaintContext context, const char* text, const Rect& rect) override {
+        paint(context, "text", rect, text);
+    }
+    void excludeClip(PaintContext context, const Rect& rect) override {
+        paint(context, "exclude", rect);
+    }
+
+private:
+    void paint(PaintContext context, const char* what, const Rect& rect, const char* text = "") {
+        painted.push_back({context / 100, what, rect, text});
+    }
 };
 
 class FakeSystemServices : public SystemServices {
@@ -177,6 +221,8 @@ public:
 
     using SaverHost::drawFrame;
     using SaverHost::runFrameLoop;
+    using SaverHost::animateMessageBox;
+    using SaverHost::errorText_;
     using SaverHost::frameCount_;
     using SaverHost::framesPerSecond_;
     using SaverHost::mouseMoves_;

@@ -25,6 +25,14 @@ TEST(MouseMoves, SixthMoveToANewPositionEndsTheSaver) {
     EXPECT_TRUE(rig.ended());
 }
 
+TEST(MouseMoves, AMoveAlongOneAxisIsANewPosition) {
+    Rig rig("s.scr /s");
+    rig.send(message::mouseMove, 0, position(10, 20));
+    rig.send(message::mouseMove, 0, position(10, 21));
+    rig.send(message::mouseMove, 0, position(11, 21));
+    EXPECT_EQ(rig.host.mouseMoves_, 3u);
+}
+
 TEST(MouseMoves, RepeatedPositionsDoNotCount) {
     Rig rig("s.scr /s");
     for (int i = 0; i < 20; ++i) rig.send(message::mouseMove, 0, position(5, 5));

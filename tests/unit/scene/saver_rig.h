@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "audio/scripted_media.h"
 #include "gfx/recording_direct3d.h"
 #include "host/host_fakes.h"
 #include "scene/flight_saver.h"
@@ -14,7 +15,9 @@ public:
 // A FlightSaver over the host fakes, started with a command line.
 struct SaverRig : HostRig {
     NoResources resources;
-    FlightSaver saver{HostServices{system, windows, timer, monitors, store, dialogs}, clock, resources};
+    ScriptedMediaSystem media;
+    FlightSaver saver{HostServices{system, windows, timer, monitors, store, dialogs}, clock, resources,
+                      media};
 
     explicit SaverRig(const std::string& line) : HostRig(line) {
         windows.clientRects[4242] = Rect{0, 0, 152, 112};

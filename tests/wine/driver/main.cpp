@@ -23,8 +23,11 @@ const NamedScenario scenarios[] = {
     {"saver-swallows-system-commands", saverSwallowsSystemCommands},
     {"preview-layout", previewLayout},
     {"preview-ignores-input", previewIgnoresInput},
+    {"preview-plays-nothing", previewPlaysNothing},
     {"quick-exit", quickExit},
     {"settings-error-box", settingsErrorBox},
+    {"saver-error-box", saverErrorBox},
+    {"preview-error-box", previewErrorBox},
     {"settings-dialog-layout", settingsDialogLayout},
     {"settings-dialog-ok", settingsDialogOk},
     {"settings-dialog-cancel", settingsDialogCancel},
@@ -34,6 +37,14 @@ const NamedScenario scenarios[] = {
     {"settings-damaged-values", settingsDamagedValues},
     {"gdi-glyph-atlas", gdiGlyphAtlas},
     {"image-decoding", imageDecoding},
+    {"audio-default-soundtrack", audioDefaultSoundtrack},
+    {"audio-restarts", audioRestarts},
+    {"audio-bad-file", audioBadFile},
+    {"display-facts", displayFacts},
+    {"device-line", deviceLine},
+    {"screen-settings-first-run", screenSettingsFirstRun},
+    {"saver-falls-back", saverFallsBack},
+    {"saver-two-monitors", saverTwoMonitors},
 };
 
 constexpr int usageExitCode = 2;

@@ -23,10 +23,13 @@ void saverSwallowsSystemCommands(Report& report, const ScenarioArguments& argume
 
 void previewLayout(Report& report, const ScenarioArguments& arguments);
 void previewIgnoresInput(Report& report, const ScenarioArguments& arguments);
+void previewPlaysNothing(Report& report, const ScenarioArguments& arguments);
 
 void quickExit(Report& report, const ScenarioArguments& arguments);
 
 void settingsErrorBox(Report& report, const ScenarioArguments& arguments);
+void saverErrorBox(Report& report, const ScenarioArguments& arguments);
+void previewErrorBox(Report& report, const ScenarioArguments& arguments);
 
 void settingsDialogLayout(Report& report, const ScenarioArguments& arguments);
 void settingsDialogOk(Report& report, const ScenarioArguments& arguments);
@@ -37,6 +40,19 @@ void displayDialogOneAdapter(Report& report, const ScenarioArguments& arguments)
 void settingsFirstRun(Report& report, const ScenarioArguments& arguments);
 void settingsDamagedValues(Report& report, const ScenarioArguments& arguments);
 
+void deviceLine(Report& report, const ScenarioArguments& arguments);
+void screenSettingsFirstRun(Report& report, const ScenarioArguments& arguments);
+void saverFallsBack(Report& report, const ScenarioArguments& arguments);
+void saverTwoMonitors(Report& report, const ScenarioArguments& arguments);
+
+// What the display and Direct3D report, as notes.
+void displayFacts(Report& report, const ScenarioArguments& arguments);
+
 // The saver's bindings on their own, without a saver running.
 void gdiGlyphAtlas(Report& report, const ScenarioArguments& arguments);
 void imageDecoding(Report& report, const ScenarioArguments& arguments);
+
+// These need run_scenario.sh --audio-sink.
+void audioDefaultSoundtrack(Report& report, const ScenarioArguments& arguments);
+void audioRestarts(Report& report, const ScenarioArguments& arguments);
+void audioBadFile(Report& report, const ScenarioArguments& arguments);
