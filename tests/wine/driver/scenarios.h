@@ -35,7 +35,10 @@ void settingsDialogLayout(Report& report, const ScenarioArguments& arguments);
 void settingsDialogOk(Report& report, const ScenarioArguments& arguments);
 void settingsDialogCancel(Report& report, const ScenarioArguments& arguments);
 void settingsDialogOwner(Report& report, const ScenarioArguments& arguments);
+void settingsDialogsFit(Report& report, const ScenarioArguments& arguments);
+void settingsDialogChoosers(Report& report, const ScenarioArguments& arguments);
 void displayDialogOneAdapter(Report& report, const ScenarioArguments& arguments);
+void displayDialogMonitors(Report& report, const ScenarioArguments& arguments);
 
 void settingsFirstRun(Report& report, const ScenarioArguments& arguments);
 void settingsDamagedValues(Report& report, const ScenarioArguments& arguments);
