@@ -30,6 +30,7 @@ void quickExit(Report& report, const ScenarioArguments& arguments);
 void settingsErrorBox(Report& report, const ScenarioArguments& arguments);
 void saverErrorBox(Report& report, const ScenarioArguments& arguments);
 void previewErrorBox(Report& report, const ScenarioArguments& arguments);
+void previewStoresNothing(Report& report, const ScenarioArguments& arguments);
 
 void settingsDialogLayout(Report& report, const ScenarioArguments& arguments);
 void settingsDialogOk(Report& report, const ScenarioArguments& arguments);
@@ -42,6 +43,7 @@ void displayDialogMonitors(Report& report, const ScenarioArguments& arguments);
 
 void settingsFirstRun(Report& report, const ScenarioArguments& arguments);
 void settingsDamagedValues(Report& report, const ScenarioArguments& arguments);
+void settingsDamagedRead(Report& report, const ScenarioArguments& arguments);
 
 void deviceLine(Report& report, const ScenarioArguments& arguments);
 void screenSettingsFirstRun(Report& report, const ScenarioArguments& arguments);
