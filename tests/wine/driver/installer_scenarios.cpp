@@ -43,7 +43,7 @@ InstalledPaths installedPaths() {
 // The installer's file name beside this driver, "Orbivane-Setup-<version>.exe".
 std::string findInstaller() {
     WIN32_FIND_DATAA found{};
-    const std::string pattern = ownDirectory() + setupPrefix + "*.exe";
+    const std::string pattern = driverDirectory() + setupPrefix + "*.exe";
     HANDLE search = FindFirstFileA(pattern.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
         return {};
@@ -88,7 +88,7 @@ bool install(Report& report) {
     if (!report.expect(!installer.empty(), "an installer lies beside the driver")) {
         return false;
     }
-    return runSilently(report, "\"" + ownDirectory() + installer + "\" /S", "silent install");
+    return runSilently(report, "\"" + driverDirectory() + installer + "\" /S", "silent install");
 }
 
 // The user's state before the first installation: a saver of their own and a
@@ -118,7 +118,7 @@ void expectUserSettingKept(Report& report, const char* when) {
 }
 
 void expectFilesInPlace(Report& report, const InstalledPaths& paths) {
-    const LONGLONG built = fileSize(ownDirectory() + "orbivane.scr");
+    const LONGLONG built = fileSize(driverDirectory() + "orbivane.scr");
     report.expect(built > 0 && fileSize(paths.saver) == built,
                   "the saver is in the system folder, whole: %s", paths.saver.c_str());
     report.expect(fileSize(paths.soundtrack) > 0, "the soundtrack is in place: %s",
