@@ -87,7 +87,7 @@ Result SaverHost::execute() {
             if (mainWindow_ != 0) runFrameLoop();
             break;
         case RunMode::SetPassword:
-            // The system's password-change dialog opens here.
+            runPasswordChange();
             break;
     }
     adapters_.clear();

@@ -11,6 +11,7 @@
 #include "display/screen_output.h"
 #include "gfx/device.h"
 #include "host/frame_timer.h"
+#include "host/password_services.h"
 #include "host/run_mode.h"
 #include "host/system_services.h"
 #include "host/window_system.h"
@@ -23,6 +24,7 @@ struct HostServices {
     FrameTimer& timer;
     MultiMonitor& monitors;
     SettingsStore& store;
+    PasswordServices& password;
 };
 
 // The screen-saver host: run mode, windows, frame loop, devices, errors. The
@@ -90,9 +92,18 @@ protected:
     void requestEnd();
     void shutDown();
 
+    // The system's screen-saver password.
+    void loadPasswordHook();
+    void checkPasswordAndEnd();
+    void restoreSaverWindows();
+    void remakeDevicesAfterRejection();
+    void unloadPasswordHook();
+    void runPasswordChange();
+
     // Outputs.
     void selectOutput(std::uint32_t index);
     void releaseDevices();
+    void giveUpDevices();
 
     // Per-screen display settings, read and written at the end of the
     // settings passes; a fall-back mode is stored at once.
@@ -114,6 +125,7 @@ protected:
     std::uint32_t mouseMoves_ = 0;
     bool legacyPassword_ = false;
     bool checkingPassword_ = false;
+    bool passwordLibraryLoaded_ = false;
     bool passwordCheckLoaded_ = false;
     bool windowed_ = false;
     bool desktopMode_ = false;

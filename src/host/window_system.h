@@ -46,6 +46,7 @@ public:
     virtual void setTimer(WindowHandle window, std::uint32_t id, std::uint32_t milliseconds) = 0;
     virtual void killTimer(WindowHandle window, std::uint32_t id) = 0;
     virtual void hideCursor() = 0;
+    virtual void showWindow(WindowHandle window, std::uint32_t command) = 0;
 
     virtual PaintContext beginPaint(WindowHandle window) = 0;
     virtual void endPaint(WindowHandle window, PaintContext context) = 0;

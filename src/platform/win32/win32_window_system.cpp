@@ -105,6 +105,10 @@ void Win32WindowSystem::killTimer(WindowHandle window, std::uint32_t id) {
 
 void Win32WindowSystem::hideCursor() { SetCursor(nullptr); }
 
+void Win32WindowSystem::showWindow(WindowHandle window, std::uint32_t command) {
+    ShowWindow(reinterpret_cast<HWND>(window), static_cast<int>(command));
+}
+
 PaintContext Win32WindowSystem::beginPaint(WindowHandle window) {
     return reinterpret_cast<PaintContext>(BeginPaint(toHwnd(window), &paint_));
 }

@@ -22,6 +22,7 @@ public:
     void setTimer(WindowHandle window, std::uint32_t id, std::uint32_t milliseconds) override;
     void killTimer(WindowHandle window, std::uint32_t id) override;
     void hideCursor() override;
+    void showWindow(WindowHandle window, std::uint32_t command) override;
     PaintContext beginPaint(WindowHandle window) override;
     void endPaint(WindowHandle window, PaintContext context) override;
     void fillBlack(PaintContext context, const Rect& rect) override;

@@ -1,5 +1,4 @@
 #pragma once
-#include "settings/memory_store.h"
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -12,6 +11,7 @@
 #include "display/multi_monitor.h"
 #include "host/saver_host.h"
 #include "host/window_messages.h"
+#include "settings/memory_store.h"
 
 // Windows as plain records; the queue is a list of messages the test fills.
 class FakeWindowSystem : public WindowSystem {
@@ -29,6 +29,7 @@ public:
     int classRegistrations = 0;
     int quitPosts = 0;
     int cursorHides = 0;
+    std::vector<std::pair<WindowHandle, std::uint32_t>> shownWindows;
     int blackFills = 0;
     int failCreationNumber = 0;  // 1 = the first creation fails
 
@@ -80,6 +81,9 @@ public:
     }
     void killTimer(WindowHandle, std::uint32_t id) override { timersKilled.push_back(id); }
     void hideCursor() override { ++cursorHides; }
+    void showWindow(WindowHandle window, std::uint32_t command) override {
+        shownWindows.push_back({window, command});
+    }
     PaintContext beginPaint(WindowHandle) override { return 1; }
     void endPaint(WindowHandle, PaintContext) override {}
     void fillBlack(PaintContext, const Rect&) override { ++blackFills; }
@@ -118,6 +122,43 @@ public:
     }
     std::unique_ptr<gfx::Direct3D> createDirect3D() override {
         return direct3DFactory ? direct3DFactory() : nullptr;
+    }
+};
+
+// The password component on cue: what loads, what the dialog answers, and
+// every call in order.
+class FakePasswordServices : public PasswordServices {
+public:
+    bool libraryPresent = true;
+    bool checkPresent = true;
+    bool changeLibraryPresent = true;
+    bool changePresent = true;
+    std::vector<bool> answers;  // one per check, in order; rejected once they run out
+    std::function<void()> duringCheck;
+    std::vector<std::string> calls;
+    std::vector<WindowHandle> checkWindows;
+    std::vector<WindowHandle> changeOwners;
+
+    bool loadPasswordLibrary() override { return record("loadPassword", libraryPresent); }
+    bool findPasswordCheck() override { return record("findCheck", checkPresent); }
+    bool verifyPassword(WindowHandle window) override {
+        checkWindows.push_back(window);
+        if (duringCheck) duringCheck();
+        const std::size_t index = checkWindows.size() - 1;
+        return record("verify", index < answers.size() && answers[index]);
+    }
+    void unloadPasswordLibrary() override { calls.push_back("unloadPassword"); }
+    bool loadChangeLibrary() override { return record("loadChange", changeLibraryPresent); }
+    bool changePassword(WindowHandle owner) override {
+        changeOwners.push_back(owner);
+        return record("change", changePresent);
+    }
+    void unloadChangeLibrary() override { calls.push_back("unloadChange"); }
+
+private:
+    bool record(const char* call, bool answer) {
+        calls.push_back(call);
+        return answer;
     }
 };
 
@@ -179,7 +220,8 @@ struct HostRig {
     FakeUserLibrary userLibrary;
     MultiMonitor monitors{userLibrary};
     MemoryStore store;
-    TestHost host{HostServices{system, windows, timer, monitors, store}};
+    FakePasswordServices password;
+    TestHost host{HostServices{system, windows, timer, monitors, store, password}};
 
     explicit HostRig(const std::string& commandLine) {
         system.line = commandLine;
