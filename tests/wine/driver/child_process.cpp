@@ -14,12 +14,6 @@ std::string ownPath() {
     return length > 0 && length < MAX_PATH ? std::string(path, length) : std::string();
 }
 
-std::string ownDirectory() {
-    const std::string path = ownPath();
-    const std::string::size_type slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 std::string quotedWithArguments(const std::string& program, const std::string& arguments) {
     std::string line = "\"" + program + "\"";
     if (!arguments.empty()) {
@@ -29,6 +23,12 @@ std::string quotedWithArguments(const std::string& program, const std::string& a
 }
 
 }  // namespace
+
+std::string ownDirectory() {
+    const std::string path = ownPath();
+    const std::string::size_type slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
 
 ChildProcess::~ChildProcess() {
     if (!info_.hProcess) {

@@ -24,6 +24,9 @@ private:
     PROCESS_INFORMATION info_{};
 };
 
+// This driver's folder, with a trailing backslash.
+std::string ownDirectory();
+
 // The saver under test lies next to this driver.
 std::string saverCommandLine(const std::string& arguments);
 std::string driverCommandLine(const std::string& arguments);

@@ -25,6 +25,8 @@ const NamedScenario scenarios[] = {
     {"preview-ignores-input", previewIgnoresInput},
     {"quick-exit", quickExit},
     {"settings-error-box", settingsErrorBox},
+    {"password-check", passwordCheck},
+    {"password-change", passwordChange},
 };
 
 constexpr int usageExitCode = 2;

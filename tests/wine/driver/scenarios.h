@@ -24,3 +24,6 @@ void previewIgnoresInput(Report& report, const ScenarioArguments& arguments);
 void quickExit(Report& report, const ScenarioArguments& arguments);
 
 void settingsErrorBox(Report& report, const ScenarioArguments& arguments);
+
+void passwordCheck(Report& report, const ScenarioArguments& arguments);
+void passwordChange(Report& report, const ScenarioArguments& arguments);
