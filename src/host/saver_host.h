@@ -6,12 +6,12 @@
 #include "core/handles.h"
 #include "core/rect.h"
 #include "core/result.h"
+#include "display/adapter_enumeration.h"
 #include "display/adapter_records.h"
 #include "display/monitors.h"
 #include "display/screen_output.h"
 #include "gfx/device.h"
 #include "host/frame_timer.h"
-#include "host/password_services.h"
 #include "host/run_mode.h"
 #include "host/system_services.h"
 #include "host/window_system.h"
@@ -24,7 +24,6 @@ struct HostServices {
     FrameTimer& timer;
     MultiMonitor& monitors;
     SettingsStore& store;
-    PasswordServices& password;
 };
 
 // The screen-saver host: run mode, windows, frame loop, devices, errors. The
@@ -99,11 +98,26 @@ protected:
     void remakeDevicesAfterRejection();
     void unloadPasswordHook();
     void runPasswordChange();
+    // Adapters and devices.
+    bool listAdapters();
+    DeviceAcceptance deviceAcceptance();
+    Result setUpDevices();
+    void setUpFullScreenOutputs();
+    void setUpWindowedOutput();
+    void placeMonitors();
+    void beginOutputs();
+    std::int32_t findFirstUsableAdapter() const;
+    Result createFullScreenDevice(ScreenOutput& output);
+    Result createWindowedDevice(ScreenOutput& output);
+    bool findWindowedFormat(std::uint32_t adapterIndex, const AdapterRecord& adapter,
+                            WindowedChoice& choice);
+    void reportDevice(const ScreenOutput& output);
 
     // Outputs.
     void selectOutput(std::uint32_t index);
     void releaseDevices();
     void giveUpDevices();
+    void setProjection(float nearPlane, float farPlane);
 
     // Per-screen display settings, read and written at the end of the
     // settings passes; a fall-back mode is stored at once.

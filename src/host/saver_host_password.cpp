@@ -20,19 +20,19 @@ bool passwordInUse(SettingsStore& store) {
 void SaverHost::loadPasswordHook() {
     if (runMode_ != RunMode::Saver || !legacyPassword_) return;
     if (!passwordInUse(services_.store)) return;
-    PasswordServices& password = services_.password;
+    PasswordServices& password = services_.system.password();
     passwordLibraryLoaded_ = password.loadPasswordLibrary();
     passwordCheckLoaded_ = passwordLibraryLoaded_ && password.findPasswordCheck();
 }
 
 void SaverHost::unloadPasswordHook() {
-    if (passwordLibraryLoaded_) services_.password.unloadPasswordLibrary();
+    if (passwordLibraryLoaded_) services_.system.password().unloadPasswordLibrary();
     passwordLibraryLoaded_ = false;
     passwordCheckLoaded_ = false;
 }
 
 void SaverHost::runPasswordChange() {
-    PasswordServices& password = services_.password;
+    PasswordServices& password = services_.system.password();
     if (!password.loadChangeLibrary()) return;
     password.changePassword(parentWindow_);
     password.unloadChangeLibrary();
@@ -45,7 +45,7 @@ void SaverHost::checkPasswordAndEnd() {
     restoreSaverWindows();
 
     checkingPassword_ = true;
-    const bool accepted = services_.password.verifyPassword(mainWindow_);
+    const bool accepted = services_.system.password().verifyPassword(mainWindow_);
     checkingPassword_ = false;
 
     if (accepted) {
@@ -59,12 +59,11 @@ void SaverHost::checkPasswordAndEnd() {
 }
 
 void SaverHost::restoreSaverWindows() {
-    for (std::uint32_t i = 0; i < outputCount_; ++i) {
-        const std::uint32_t monitor = outputs_[i].monitorIndex;
-        if (monitor >= monitors_.count || monitors_.records[monitor].window == 0) continue;
-        const WindowHandle window = monitors_.records[monitor].window;
-        services_.windows.showWindow(window, showCommand::restore);
-        services_.windows.showWindow(window, showCommand::showMaximized);
+    for (std::uint32_t i = 0; i < adapters_.count; ++i) {
+        const AdapterRecord* adapter = adapters_.find(static_cast<std::int32_t>(i));
+        if (!adapter || adapter->window == 0) continue;
+        services_.windows.showWindow(adapter->window, showCommand::restore);
+        services_.windows.showWindow(adapter->window, showCommand::showMaximized);
     }
 }
 

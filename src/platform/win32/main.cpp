@@ -3,7 +3,6 @@
 #include "display/multi_monitor.h"
 #include "host/frame_timer.h"
 #include "platform/win32/registry_store.h"
-#include "platform/win32/win32_password_services.h"
 #include "platform/win32/user_library_win32.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_resource_library.h"
@@ -21,9 +20,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     static MultiMonitor monitors(userLibrary);
     static Win32ResourceLibrary resources(instance);
     static RegistryStore store;
-    static Win32PasswordServices password;
 
-    static FlightSaver saver(HostServices{system, windows, timer, monitors, store, password}, clock, resources);
+    static FlightSaver saver(HostServices{system, windows, timer, monitors, store}, clock, resources);
     saver.prepare(reinterpret_cast<ModuleHandle>(instance));
     saver.execute();
     return 0;

@@ -16,46 +16,23 @@ std::intptr_t position(int x, int y) {
                                       static_cast<std::uint32_t>(x & 0xFFFF));
 }
 
-// A full-screen saver on two monitors, each output with a device made by the
-// recording Direct3D object, and the system asking for the password.
+// A full-screen saver on two monitors, the system asking for the password.
+// The frame loop's start-up gives each monitor an output with a device.
 struct PasswordRig : HostRig {
-    gfx::RecordingDirect3D* direct3D = nullptr;
-
     explicit PasswordRig(const std::string& line = "s.scr /s", std::uint32_t platform = legacyPlatform)
         : HostRig(line) {
         system.platform = platform;
         setMonitors({Rect{0, 0, 1024, 768}, Rect{1024, 0, 1824, 600}});
         store.plantNumber(desktopKey, "ScreenSaveUsePassword", 1);
         host.prepare(1);
-        auto object = std::make_unique<gfx::RecordingDirect3D>();
-        object->adapters.resize(2);
-        for (gfx::RecordingAdapter& adapter : object->adapters) adapter.deviceKinds[1] = {};
-        direct3D = object.get();
-        host.direct3D_ = std::move(object);
-        host.errorPending_ = false;
-        host.errorCode_ = result::ok;
     }
 
-    // What the device set-up leaves: an output per monitor, resources made.
-    void giveOutputs() {
-        for (std::uint32_t i = 0; i < 2; ++i) {
-            ScreenOutput& output = host.outputs_[i];
-            output.adapterIndex = i;
-            output.monitorIndex = i;
-            output.deviceType = 1;
-            EXPECT_EQ(direct3D->createDevice(i, 1, host.mainWindow(), 0x40, output.presentation,
-                                             output.device),
-                      result::ok);
-            output.deviceUseBegun = true;
-            output.resourcesAcquired = true;
-        }
-        host.outputCount_ = 2;
-    }
     // The frame loop's start-up, without its loop.
     void startFrameLoop() {
         windows.queue.push_back({0, message::quit, 0, 0});
         host.runFrameLoop();
         windows.quitPosts = 0;
+        host.hooks.clear();
     }
     std::intptr_t send(std::uint32_t id, std::uintptr_t wParam = 0, std::intptr_t lParam = 0) {
         return host.handleWindowMessage({host.mainWindow(), id, wParam, lParam});
@@ -127,7 +104,6 @@ TEST(PasswordCheck, TheHookMakesTheSaverIgnoreASuspendRequest) {
 TEST(PasswordCheck, AcceptedPasswordEndsWithoutAnotherFrame) {
     PasswordRig rig;
     rig.startFrameLoop();
-    rig.giveOutputs();
     rig.password.answers = {true};
     rig.send(message::keyDown);
 
@@ -142,7 +118,6 @@ TEST(PasswordCheck, AcceptedPasswordEndsWithoutAnotherFrame) {
 TEST(PasswordCheck, DevicesAreGivenUpAndWindowsRestoredBeforeTheDialog) {
     PasswordRig rig;
     rig.startFrameLoop();
-    rig.giveOutputs();
     rig.password.duringCheck = [&] {
         EXPECT_FALSE(rig.host.outputs_[0].device);
         EXPECT_FALSE(rig.host.outputs_[1].device);
@@ -162,13 +137,12 @@ TEST(PasswordCheck, DevicesAreGivenUpAndWindowsRestoredBeforeTheDialog) {
 TEST(PasswordCheck, RejectedPasswordDrawsAgainAndTheSixthNewPositionAsksAgain) {
     PasswordRig rig;
     rig.startFrameLoop();
-    rig.giveOutputs();
-    const std::size_t devicesBefore = rig.direct3D->log().count(CallKind::createDevice);
+    const std::size_t devicesBefore = rig.calls->count(CallKind::createDevice);
     for (int i = 0; i < 6; ++i) rig.send(message::mouseMove, 0, position(i, 1));
     ASSERT_EQ(rig.checks(), 1u);
 
     EXPECT_FALSE(rig.ended());
-    EXPECT_EQ(rig.direct3D->log().count(CallKind::createDevice), devicesBefore + 2);
+    EXPECT_EQ(rig.calls->count(CallKind::createDevice), devicesBefore + 2);
     for (std::uint32_t i = 0; i < 2; ++i) {
         EXPECT_TRUE(rig.host.outputs_[i].device);
         EXPECT_TRUE(rig.host.outputs_[i].deviceUseBegun);
@@ -188,7 +162,6 @@ TEST(PasswordCheck, RejectedPasswordDrawsAgainAndTheSixthNewPositionAsksAgain) {
 TEST(PasswordCheck, InputDuringTheDialogNeitherEndsNorAsksAgain) {
     PasswordRig rig;
     rig.startFrameLoop();
-    rig.giveOutputs();
     rig.password.duringCheck = [&] {
         rig.send(message::keyDown);
         rig.send(message::leftButtonDown);
@@ -202,7 +175,6 @@ TEST(PasswordCheck, InputDuringTheDialogNeitherEndsNorAsksAgain) {
 TEST(PasswordCheck, FailedDeviceCreationAfterRejectionIsThePendingError) {
     PasswordRig rig;
     rig.startFrameLoop();
-    rig.giveOutputs();
     rig.direct3D->deviceCreation.arm(1);
     rig.send(message::keyDown);
     EXPECT_TRUE(rig.host.errorPending_);
@@ -214,7 +186,6 @@ TEST(PasswordCheck, FailedDeviceCreationAfterRejectionIsThePendingError) {
 TEST(PasswordCheck, FailedSceneResourcesAfterRejectionAreThePendingError) {
     PasswordRig rig;
     rig.startFrameLoop();
-    rig.giveOutputs();
     rig.host.createResult = result::fail;
     rig.send(message::keyDown);
     EXPECT_TRUE(rig.host.errorPending_);

@@ -27,6 +27,8 @@ const NamedScenario scenarios[] = {
     {"settings-error-box", settingsErrorBox},
     {"password-check", passwordCheck},
     {"password-change", passwordChange},
+    {"settings-first-run", settingsFirstRun},
+    {"settings-damaged-values", settingsDamagedValues},
 };
 
 constexpr int usageExitCode = 2;

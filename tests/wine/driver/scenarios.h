@@ -27,3 +27,5 @@ void settingsErrorBox(Report& report, const ScenarioArguments& arguments);
 
 void passwordCheck(Report& report, const ScenarioArguments& arguments);
 void passwordChange(Report& report, const ScenarioArguments& arguments);
+void settingsFirstRun(Report& report, const ScenarioArguments& arguments);
+void settingsDamagedValues(Report& report, const ScenarioArguments& arguments);
