@@ -106,6 +106,7 @@ protected:
     void setUpWindowedOutput();
     void placeMonitors();
     void beginOutputs();
+    void beginOutput(std::uint32_t index);
     std::int32_t findFirstUsableAdapter() const;
     Result createFullScreenDevice(ScreenOutput& output);
     Result createWindowedDevice(ScreenOutput& output);

@@ -76,16 +76,6 @@ void SaverHost::remakeDevicesAfterRejection() {
             recordError(result::deviceNotCreated);
             continue;
         }
-        selectOutput(i);
-        if (failed(beginDeviceUse())) {
-            recordError(result::sceneResourcesFailed);
-            continue;
-        }
-        output.deviceUseBegun = true;
-        if (failed(createSceneResources())) {
-            recordError(result::sceneResourcesFailed);
-            continue;
-        }
-        output.resourcesAcquired = true;
+        beginOutput(i);
     }
 }
