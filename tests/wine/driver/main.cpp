@@ -42,6 +42,7 @@ const NamedScenario scenarios[] = {
     {"audio-bad-file", audioBadFile},
     {"display-facts", displayFacts},
     {"device-line", deviceLine},
+    {"preview-device-line", previewDeviceLine},
     {"screen-settings-first-run", screenSettingsFirstRun},
     {"saver-falls-back", saverFallsBack},
     {"saver-two-monitors", saverTwoMonitors},

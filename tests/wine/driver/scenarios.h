@@ -41,6 +41,7 @@ void settingsFirstRun(Report& report, const ScenarioArguments& arguments);
 void settingsDamagedValues(Report& report, const ScenarioArguments& arguments);
 
 void deviceLine(Report& report, const ScenarioArguments& arguments);
+void previewDeviceLine(Report& report, const ScenarioArguments& arguments);
 void screenSettingsFirstRun(Report& report, const ScenarioArguments& arguments);
 void saverFallsBack(Report& report, const ScenarioArguments& arguments);
 void saverTwoMonitors(Report& report, const ScenarioArguments& arguments);
