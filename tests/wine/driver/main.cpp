@@ -37,6 +37,7 @@ const NamedScenario scenarios[] = {
     {"settings-dialog-owner", settingsDialogOwner},
     {"settings-dialogs-fit", settingsDialogsFit},
     {"settings-dialog-choosers", settingsDialogChoosers},
+    {"settings-dialog-swatch", settingsDialogSwatch},
     {"display-dialog-one-adapter", displayDialogOneAdapter},
     {"display-dialog-monitors", displayDialogMonitors},
     {"settings-first-run", settingsFirstRun},

@@ -40,6 +40,7 @@ void settingsDialogCancel(Report& report, const ScenarioArguments& arguments);
 void settingsDialogOwner(Report& report, const ScenarioArguments& arguments);
 void settingsDialogsFit(Report& report, const ScenarioArguments& arguments);
 void settingsDialogChoosers(Report& report, const ScenarioArguments& arguments);
+void settingsDialogSwatch(Report& report, const ScenarioArguments& arguments);
 void displayDialogOneAdapter(Report& report, const ScenarioArguments& arguments);
 void displayDialogMonitors(Report& report, const ScenarioArguments& arguments);
 
