@@ -51,3 +51,9 @@ void expectPresents(Report& report) {
     report.expect(presented, "Direct3D presents frames (%u Present calls traced)",
                   static_cast<unsigned>(debugLogLinesWith(presentTraceMark).size()));
 }
+
+bool presentsWhileWaiting(DWORD milliseconds) {
+    const std::size_t before = debugLogLinesWith(presentTraceMark).size();
+    pumpMessagesFor(milliseconds);
+    return debugLogLinesWith(presentTraceMark).size() > before;
+}
