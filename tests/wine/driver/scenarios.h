@@ -20,6 +20,8 @@ void saverLayout(Report& report, const ScenarioArguments& arguments);
 void saverEndsOnInput(Report& report, const ScenarioArguments& arguments);
 void saverSixthMoveEnds(Report& report, const ScenarioArguments& arguments);
 void saverSwallowsSystemCommands(Report& report, const ScenarioArguments& arguments);
+void saverPlaysSoundtrack(Report& report, const ScenarioArguments& arguments);
+void saverSilentOnBadFile(Report& report, const ScenarioArguments& arguments);
 
 void previewLayout(Report& report, const ScenarioArguments& arguments);
 void previewIgnoresInput(Report& report, const ScenarioArguments& arguments);
@@ -38,6 +40,7 @@ void settingsDialogCancel(Report& report, const ScenarioArguments& arguments);
 void settingsDialogOwner(Report& report, const ScenarioArguments& arguments);
 void settingsDialogsFit(Report& report, const ScenarioArguments& arguments);
 void settingsDialogChoosers(Report& report, const ScenarioArguments& arguments);
+void settingsDialogSwatch(Report& report, const ScenarioArguments& arguments);
 void displayDialogOneAdapter(Report& report, const ScenarioArguments& arguments);
 void displayDialogMonitors(Report& report, const ScenarioArguments& arguments);
 
@@ -57,7 +60,7 @@ void displayFacts(Report& report, const ScenarioArguments& arguments);
 void gdiGlyphAtlas(Report& report, const ScenarioArguments& arguments);
 void imageDecoding(Report& report, const ScenarioArguments& arguments);
 
-// These need run_scenario.sh --audio-sink.
+// These, saverPlaysSoundtrack, saverSilentOnBadFile and previewPlaysNothing need
+// run_scenario.sh --audio-sink.
 void audioDefaultSoundtrack(Report& report, const ScenarioArguments& arguments);
 void audioRestarts(Report& report, const ScenarioArguments& arguments);
-void audioBadFile(Report& report, const ScenarioArguments& arguments);

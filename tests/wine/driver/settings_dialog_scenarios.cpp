@@ -221,3 +221,45 @@ void settingsDialogChoosers(Report& report, const ScenarioArguments&) {
     postClick(dialog, IDCANCEL);
     expectExitsWithZero(report, saver, "Cancel");
 }
+
+namespace {
+
+COLORREF screenPixel(int x, int y) {
+    HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, x, y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+// Waits until the swatch's middle and its left edge show the colours; the
+// dialog paints when it gets to it.
+bool swatchShows(HWND dialog, COLORREF fill, COLORREF frame) {
+    RECT swatch{};
+    GetWindowRect(GetDlgItem(dialog, 1018), &swatch);
+    const int middleY = (swatch.top + swatch.bottom) / 2;
+    return pollUntil(
+        [&] {
+            return screenPixel((swatch.left + swatch.right) / 2, middleY) == fill &&
+                   screenPixel(swatch.left, middleY) == frame;
+        },
+        exitMilliseconds);
+}
+
+}  // namespace
+
+// The swatch beside "Font color..." shows the text colour in a black frame while
+// the planet infos are on, and an empty grey frame when they are off.
+void settingsDialogSwatch(Report& report, const ScenarioArguments&) {
+    ChildProcess saver;
+    const HWND dialog = openSettingsDialog(report, saver, "/c");
+    if (!dialog) {
+        return;
+    }
+    report.expect(swatchShows(dialog, RGB(255, 255, 0), RGB(0, 0, 0)),
+                  "the swatch shows the first run's yellow in a black frame");
+    clickButton(dialog, 1037);
+    report.expect(swatchShows(dialog, GetSysColor(COLOR_WINDOW), RGB(100, 100, 100)),
+                  "without planet infos it is an empty grey frame");
+    postClick(dialog, IDCANCEL);
+    expectExitsWithZero(report, saver, "Cancel");
+}
