@@ -78,6 +78,19 @@ void endByDestroyingParent(Report& report, ChildProcess& saver, PreviewParent& p
     expectExitsWithZero(report, saver, "the parent was destroyed");
 }
 
+// Runs a preview in a parent of its own for a while, then ends it as the control
+// panel does; false when it did not start.
+bool runPreviewFor(Report& report, DWORD milliseconds) {
+    PreviewParent parent;
+    ChildProcess saver;
+    if (!launchPreview(report, saver, parent)) {
+        return false;
+    }
+    pumpMessagesFor(milliseconds);
+    endByDestroyingParent(report, saver, parent);
+    return true;
+}
+
 }  // namespace
 
 void previewLayout(Report& report, const ScenarioArguments&) {
@@ -157,13 +170,9 @@ void previewPlaysNothing(Report& report, const ScenarioArguments&) {
     if (!writeSoundChoice(report, SoundChoice{true, false, " "})) {
         return;
     }
-    PreviewParent parent;
-    ChildProcess saver;
-    if (!launchPreview(report, saver, parent)) {
+    if (!runPreviewFor(report, previewListenMilliseconds)) {
         return;
     }
-    pumpMessagesFor(previewListenMilliseconds);
-    endByDestroyingParent(report, saver, parent);
     const RecordedSound sound = readRecording(report);
     report.expect(sound.soundingSeconds == 0, "the preview played nothing");
 }
@@ -172,12 +181,8 @@ void previewPlaysNothing(Report& report, const ScenarioArguments&) {
 // run of it does not make the key.
 void previewStoresNothing(Report& report, const ScenarioArguments&) {
     report.expect(!settingsKeyExists(), "no settings key before the preview");
-    PreviewParent parent;
-    ChildProcess saver;
-    if (!launchPreview(report, saver, parent)) {
+    if (!runPreviewFor(report, settleMilliseconds)) {
         return;
     }
-    pumpMessagesFor(settleMilliseconds);
-    endByDestroyingParent(report, saver, parent);
     report.expect(!settingsKeyExists(), "no settings key after the preview");
 }
