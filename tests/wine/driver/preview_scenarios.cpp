@@ -1,4 +1,5 @@
 #include "audio_check.h"
+#include "debug_log.h"
 #include "message_pump.h"
 #include "saver_input.h"
 #include "saver_session.h"
@@ -76,19 +77,6 @@ HWND launchPreview(Report& report, ChildProcess& saver, const PreviewParent& par
 void endByDestroyingParent(Report& report, ChildProcess& saver, PreviewParent& parent) {
     parent.destroy();
     expectExitsWithZero(report, saver, "the parent was destroyed");
-}
-
-// Runs a preview in a parent of its own for a while, then ends it as the control
-// panel does; false when it did not start.
-bool runPreviewFor(Report& report, DWORD milliseconds) {
-    PreviewParent parent;
-    ChildProcess saver;
-    if (!launchPreview(report, saver, parent)) {
-        return false;
-    }
-    pumpMessagesFor(milliseconds);
-    endByDestroyingParent(report, saver, parent);
-    return true;
 }
 
 }  // namespace
@@ -170,9 +158,16 @@ void previewPlaysNothing(Report& report, const ScenarioArguments&) {
     if (!writeSoundChoice(report, SoundChoice{true, false, " "})) {
         return;
     }
-    if (!runPreviewFor(report, previewListenMilliseconds)) {
+    PreviewParent parent;
+    ChildProcess saver;
+    if (!launchPreview(report, saver, parent)) {
         return;
     }
+    // Drawing shows the scene resources made, where the soundtrack would start.
+    report.expect(waitForDebugLogLines(presentTraceMark, 1, windowAppearsMilliseconds),
+                  "the preview draws frames");
+    report.expect(presentsWhileWaiting(previewListenMilliseconds), "and goes on drawing");
+    endByDestroyingParent(report, saver, parent);
     const RecordedSound sound = readRecording(report);
     report.expect(sound.soundingSeconds == 0, "the preview played nothing");
 }
@@ -181,8 +176,12 @@ void previewPlaysNothing(Report& report, const ScenarioArguments&) {
 // run of it does not make the key.
 void previewStoresNothing(Report& report, const ScenarioArguments&) {
     report.expect(!settingsKeyExists(), "no settings key before the preview");
-    if (!runPreviewFor(report, settleMilliseconds)) {
+    PreviewParent parent;
+    ChildProcess saver;
+    if (!launchPreview(report, saver, parent)) {
         return;
     }
+    pumpMessagesFor(settleMilliseconds);
+    endByDestroyingParent(report, saver, parent);
     report.expect(!settingsKeyExists(), "no settings key after the preview");
 }
