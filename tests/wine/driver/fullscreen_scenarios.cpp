@@ -1,3 +1,5 @@
+#include "audio_check.h"
+#include "debug_log.h"
 #include "message_pump.h"
 #include "saver_input.h"
 #include "saver_session.h"
@@ -14,6 +16,8 @@ constexpr DWORD cursorSettleMilliseconds = 3000;
 // Where the cursor rests when the saver starts: the system's own first mouse
 // message reports this position.
 constexpr POINT restingCursor{200, 150};
+// Once the devices are set up the soundtrack has started, if it is to.
+constexpr DWORD silenceMilliseconds = 3000;
 
 bool waitForFlag(ScreenSaverFlag wanted) {
     return pollUntil([wanted] { return readScreenSaverFlag() == wanted; },
@@ -30,6 +34,12 @@ HWND launchSettledSaver(Report& report, ChildProcess& saver) {
     }
     if (!waitForFlag(ScreenSaverFlag::On)) {
         report.note("the screen-saver-running flag never read TRUE; waiting instead");
+    }
+    // The system reports the resting position once the window is under the
+    // cursor, and the saver hides the cursor as it takes that report. Moves
+    // posted before it would be taken first, and the late report would count.
+    if (!pollUntil([] { return !cursorVisible(); }, cursorSettleMilliseconds)) {
+        report.note("the cursor still shows; the system's own mouse report may come late");
     }
     pumpMessagesFor(settleMilliseconds);
     return window;
@@ -124,8 +134,12 @@ void saverSixthMoveEnds(Report& report, const ScenarioArguments&) {
     }
     // The first position is where the cursor rests, so the system's own report of
     // it does not add a move of its own. "New" means different from the last one:
-    // going back to an earlier position counts again.
-    const POINT first = clientPositionOf(window, restingCursor);
+    // going back to an earlier position counts again. The cursor is read back
+    // rather than assumed: on a busy display it can still be where the display
+    // started it when the saver's window appears.
+    POINT resting = restingCursor;
+    GetCursorPos(&resting);
+    const POINT first = clientPositionOf(window, resting);
     const POINT a{first.x + 40, first.y + 30};
     const POINT b{first.x + 80, first.y + 10};
     const POINT fiveMoves[] = {first, a, b, a, b};
@@ -156,4 +170,44 @@ void saverSwallowsSystemCommands(Report& report, const ScenarioArguments&) {
     report.expect(IsWindow(window) && IsWindowVisible(window), "its window is still shown");
     postKeyPress(window);
     expectExitsWithZero(report, saver, "a key press");
+}
+
+void saverPlaysSoundtrack(Report& report, const ScenarioArguments&) {
+    if (!writeSoundChoice(report, SoundChoice{true, false, " "})) {
+        return;
+    }
+    ChildProcess saver;
+    HWND window = launchSettledSaver(report, saver);
+    if (!window) {
+        return;
+    }
+    report.expect(listenFor(soundedOverTwoSeconds, listenMilliseconds),
+                  "the full-screen saver played the soundtrack for over 2 s");
+    postKeyPress(window);
+    expectExitsWithZero(report, saver, "a key press");
+    readRecording(report);
+}
+
+void saverSilentOnBadFile(Report& report, const ScenarioArguments& arguments) {
+    const std::string kind = arguments.empty() ? "" : arguments[0];
+    if (!report.expect(kind == "missing" || kind == "not-audio",
+                       "the bad file is \"missing\" or \"not-audio\" (got \"%s\")",
+                       kind.c_str())) {
+        return;
+    }
+    const std::string file = kind == "missing" ? "no-such-song.mp3" : "not-audio.mp3";
+    if (!writeSoundChoice(report, SoundChoice{false, true, testMedia(file)})) {
+        return;
+    }
+    ChildProcess saver;
+    HWND window = launchSettledSaver(report, saver);
+    if (!window) {
+        return;
+    }
+    report.expect(presentsWhileWaiting(silenceMilliseconds), "the saver draws on with a %s file",
+                  kind.c_str());
+    postKeyPress(window);
+    expectExitsWithZero(report, saver, "a key press");
+    const RecordedSound sound = readRecording(report);
+    report.expect(sound.soundingSeconds == 0, "a %s file gives silence", kind.c_str());
 }

@@ -21,14 +21,40 @@ const NamedScenario scenarios[] = {
     {"saver-ends-on", saverEndsOnInput},
     {"saver-sixth-move-ends", saverSixthMoveEnds},
     {"saver-swallows-system-commands", saverSwallowsSystemCommands},
+    {"saver-plays-soundtrack", saverPlaysSoundtrack},
+    {"saver-silent-on-bad-file", saverSilentOnBadFile},
     {"preview-layout", previewLayout},
     {"preview-ignores-input", previewIgnoresInput},
+    {"preview-plays-nothing", previewPlaysNothing},
     {"quick-exit", quickExit},
     {"settings-error-box", settingsErrorBox},
     {"password-check", passwordCheck},
     {"password-change", passwordChange},
+    {"saver-error-box", saverErrorBox},
+    {"preview-error-box", previewErrorBox},
+    {"preview-stores-nothing", previewStoresNothing},
+    {"settings-dialog-layout", settingsDialogLayout},
+    {"settings-dialog-ok", settingsDialogOk},
+    {"settings-dialog-cancel", settingsDialogCancel},
+    {"settings-dialog-owner", settingsDialogOwner},
+    {"settings-dialogs-fit", settingsDialogsFit},
+    {"settings-dialog-choosers", settingsDialogChoosers},
+    {"settings-dialog-swatch", settingsDialogSwatch},
+    {"display-dialog-one-adapter", displayDialogOneAdapter},
+    {"display-dialog-monitors", displayDialogMonitors},
     {"settings-first-run", settingsFirstRun},
     {"settings-damaged-values", settingsDamagedValues},
+    {"settings-damaged-read", settingsDamagedRead},
+    {"gdi-glyph-atlas", gdiGlyphAtlas},
+    {"image-decoding", imageDecoding},
+    {"audio-default-soundtrack", audioDefaultSoundtrack},
+    {"audio-restarts", audioRestarts},
+    {"display-facts", displayFacts},
+    {"device-line", deviceLine},
+    {"preview-device-line", previewDeviceLine},
+    {"screen-settings-first-run", screenSettingsFirstRun},
+    {"saver-falls-back", saverFallsBack},
+    {"saver-two-monitors", saverTwoMonitors},
 };
 
 constexpr int usageExitCode = 2;
@@ -42,6 +68,14 @@ int printUsage() {
 }
 
 }  // namespace
+
+std::string joinedArguments(const ScenarioArguments& arguments) {
+    std::string line;
+    for (const std::string& argument : arguments) {
+        line += line.empty() ? argument : " " + argument;
+    }
+    return line;
+}
 
 int main(int argc, char** argv) {
     if (argc < 2) {

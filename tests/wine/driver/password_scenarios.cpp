@@ -8,7 +8,7 @@
 #include "saver_session.h"
 #include "saver_windows.h"
 #include "scenarios.h"
-#include "screen_capture.h"
+#include "screen_image.h"
 
 #include <cstdio>
 #include <fstream>
@@ -23,8 +23,6 @@ constexpr char desktopKey[] = "Control Panel\\Desktop";
 constexpr char savedSaverFolder[] = "C:\\orbivane-password\\saver";
 constexpr DWORD checkMilliseconds = 15000;
 constexpr DWORD frameGapMilliseconds = 1000;
-// A drawing saver changes far more pixels than a cursor or a caret would.
-constexpr std::size_t drawnPixels = 1000;
 
 std::vector<std::string> loggedCalls() {
     std::vector<std::string> lines;
@@ -54,7 +52,7 @@ bool installPasswordCheck(Report& report) {
     char system[MAX_PATH] = {};
     GetSystemDirectoryA(system, MAX_PATH);
     const std::string target = std::string(system) + "\\PASSWORD.CPL";
-    const std::string source = ownDirectory() + "test_password.cpl";
+    const std::string source = driverDirectory() + "test_password.cpl";
     writeRegistryNumber(HKEY_CURRENT_USER, desktopKey, "ScreenSaveUsePassword", 1);
     writeAnswer(false);
     return report.expect(CopyFileA(source.c_str(), target.c_str(), FALSE) != 0,
@@ -68,12 +66,12 @@ bool waitForChecks(std::size_t count) {
 void expectDrawing(Report& report, HWND window) {
     RECT area{};
     GetWindowRect(window, &area);
-    const std::vector<std::uint32_t> before = captureScreen(area);
+    const ScreenImage before = ScreenImage::capture(area);
     pumpMessagesFor(frameGapMilliseconds);
-    const std::vector<std::uint32_t> after = captureScreen(area);
-    const std::size_t changed = differingPixels(before, after);
-    report.expect(changed >= drawnPixels, "the saver draws again (%lu pixels changed in %lu ms)",
-                  static_cast<unsigned long>(changed), frameGapMilliseconds);
+    const ScreenImage after = ScreenImage::capture(area);
+    const RECT whole{0, 0, before.width(), before.height()};
+    report.expect(!before.sameWithin(after, whole),
+                  "the saver draws again (two pictures %lu ms apart differ)", frameGapMilliseconds);
 }
 
 void rejectedThenAccepted(Report& report, ChildProcess& saver, HWND window) {
@@ -130,9 +128,9 @@ void passwordChange(Report& report, const ScenarioArguments&) {
     CreateDirectoryA(savedSaverFolder, nullptr);
     const std::string folder = std::string(savedSaverFolder) + "\\";
     const bool copied =
-        CopyFileA((ownDirectory() + "orbivane.scr").c_str(), (folder + "orbivane.scr").c_str(),
+        CopyFileA((driverDirectory() + "orbivane.scr").c_str(), (folder + "orbivane.scr").c_str(),
                   FALSE) &&
-        CopyFileA((ownDirectory() + "test_mpr.dll").c_str(), (folder + "MPR.DLL").c_str(), FALSE);
+        CopyFileA((driverDirectory() + "test_mpr.dll").c_str(), (folder + "MPR.DLL").c_str(), FALSE);
     if (!report.expect(copied, "the saver and the test MPR.DLL are in %s", savedSaverFolder)) {
         return;
     }

@@ -1,9 +1,14 @@
+#include "audio_check.h"
+#include "debug_log.h"
 #include "message_pump.h"
 #include "saver_input.h"
 #include "saver_session.h"
 #include "saver_windows.h"
 #include "scenarios.h"
+#include "screen_image.h"
+#include "settings_registry.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -11,6 +16,8 @@ namespace {
 constexpr char parentClass[] = "OrbivaneTestPreviewParent";
 // The size of the display control panel's preview area.
 constexpr RECT parentClientArea{100, 100, 252, 212};
+constexpr DWORD previewFillsMilliseconds = 10000;
+constexpr DWORD previewListenMilliseconds = 5000;
 
 // Stands in for the control panel's preview area; destroyed with the object
 // unless the scenario destroyed it first.
@@ -111,5 +118,83 @@ void previewIgnoresInput(Report& report, const ScenarioArguments&) {
     postActivationLoss(child);
     expectStillRunning(report, saver, "a key, clicks, eight mouse moves and losing activation");
     report.expect(IsWindow(child) != FALSE, "the child window still exists");
+    endByDestroyingParent(report, saver, parent);
+}
+
+// The preview's error box fills the whole preview window with its text and
+// stays. Wine 8 does not show what a process paints into a child window whose
+// parent belongs to another process, so the preview's parent here is the
+// desktop window, which makes the child a window of the saver's own.
+void previewErrorBox(Report& report, const ScenarioArguments&) {
+    const HWND desktop = GetDesktopWindow();
+    const std::string parent =
+        std::to_string(static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(desktop)));
+    ChildProcess saver;
+    HWND preview = launchWithWindow(report, saver, "/p " + parent);
+    if (!preview) {
+        return;
+    }
+    const RECT area = clientRectOnScreen(preview);
+    const RECT whole{0, 0, area.right - area.left, area.bottom - area.top};
+    const ScreenImage expected =
+        ScreenImage::renderMessageBox(whole.right, whole.bottom, whole, noDirect3DText);
+    std::optional<ScreenImage> shown;
+    const auto showsTheBox = [&] {
+        shown = ScreenImage::capture(area);
+        return shown->sameWithin(expected, whole);
+    };
+    const bool filled = pollUntil(showsTheBox, previewFillsMilliseconds);
+    shown->saveBitmap("preview-error-box.bmp");
+    report.expect(filled, "the preview window %s is filled with the box and the no-Direct3D text",
+                  describeRect(area).c_str());
+    pumpMessagesFor(settleMilliseconds);
+    report.expect(showsTheBox(), "a moment later the box is where it was");
+    PostMessageA(preview, WM_CLOSE, 0, 0);
+    expectExitsWithZero(report, saver, "closing the preview window");
+}
+
+void previewPlaysNothing(Report& report, const ScenarioArguments&) {
+    // The preview forces "Audio" on; it still must not play.
+    if (!writeSoundChoice(report, SoundChoice{true, false, " "})) {
+        return;
+    }
+    PreviewParent parent;
+    ChildProcess saver;
+    if (!launchPreview(report, saver, parent)) {
+        return;
+    }
+    // Drawing shows the scene resources made, where the soundtrack would start.
+    report.expect(waitForDebugLogLines(presentTraceMark, 1, windowAppearsMilliseconds),
+                  "the preview draws frames");
+    report.expect(presentsWhileWaiting(previewListenMilliseconds), "and goes on drawing");
+    endByDestroyingParent(report, saver, parent);
+    const RecordedSound sound = readRecording(report);
+    report.expect(sound.soundingSeconds == 0, "the preview played nothing");
+}
+
+// The preview forces its own values and leaves the settings key alone: a first
+// run of it does not make the key.
+void previewStoresNothing(Report& report, const ScenarioArguments&) {
+    report.expect(!settingsKeyExists(), "no settings key before the preview");
+    PreviewParent parent;
+    ChildProcess saver;
+    if (!launchPreview(report, saver, parent)) {
+        return;
+    }
+    pumpMessagesFor(settleMilliseconds);
+    endByDestroyingParent(report, saver, parent);
+    report.expect(!settingsKeyExists(), "no settings key after the preview");
+}
+
+// The preview draws through a device in its child window, the size of the
+// parent's client area, and presents.
+void previewDeviceLine(Report& report, const ScenarioArguments&) {
+    PreviewParent parent;
+    ChildProcess saver;
+    if (!launchPreview(report, saver, parent)) {
+        return;
+    }
+    expectDeviceLine(report, "HAL, windowed 152 x 112, X8R8G8B8 (22)");
+    expectPresents(report);
     endByDestroyingParent(report, saver, parent);
 }
