@@ -337,9 +337,7 @@ struct HostRig {
     FakeUserLibrary userLibrary;
     MultiMonitor monitors{userLibrary};
     MemoryStore store;
-    void showWindow(WindowHandle window, std::uint32_t command) override {
-        shownWindows.push_back({window, command});
-    }
+    FakePasswordServices& password = system.passwordServices;
     FakeDialogSystem dialogs;
     std::shared_ptr<gfx::CallLog> calls = std::make_shared<gfx::CallLog>();
     TestHost host{HostServices{system, windows, timer, monitors, store, dialogs}};

@@ -126,7 +126,8 @@ TEST(PasswordCheck, DevicesAreGivenUpAndWindowsRestoredBeforeTheDialog) {
     rig.send(message::keyDown);
 
     EXPECT_EQ(rig.host.hooks, (std::vector<std::string>{"release", "endUse", "release", "endUse",
-                                                        "create", "create"}));
+                                                        "beginUse", "create", "beginUse",
+                                                        "create"}));
     const std::vector<std::pair<WindowHandle, std::uint32_t>> restored{
         {1, showCommand::restore}, {1, showCommand::showMaximized},
         {2, showCommand::restore}, {2, showCommand::showMaximized}};
