@@ -167,4 +167,25 @@ namespace StateBlockType {
 constexpr std::uint32_t all = 1, pixelState = 2, vertexState = 3;
 }
 
+// Values of the render and texture-stage states the frame passes set.
+namespace Blend {
+constexpr std::uint32_t srcAlpha = 5, invSrcAlpha = 6, destAlpha = 7;
+}
+
+namespace Cull {
+constexpr std::uint32_t none = 1, clockwise = 2, counterClockwise = 3;
+}
+
+namespace TextureOp {
+constexpr std::uint32_t disable = 1, selectArg1 = 2, modulate = 4;
+}
+
+namespace TextureArg {
+constexpr std::uint32_t diffuse = 0, current = 1, texture = 2;
+}
+
+namespace TextureFilter {
+constexpr std::uint32_t none = 0, point = 1, linear = 2, anisotropic = 3;
+}
+
 }  // namespace gfx

@@ -92,6 +92,8 @@ protected:
     // Outputs.
     void selectOutput(std::uint32_t index);
     void releaseDevices();
+    // Projection of the current device: one wide view, or the same view on each screen.
+    void setProjection(float nearPlane, float farPlane);
 
     // Errors.
     Result showErrorBox(Result code);

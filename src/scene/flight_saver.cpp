@@ -14,12 +14,6 @@ FlightSaver::FlightSaver(const HostServices& services, Clock& clock, ResourceLib
     services_.system.loadString(titleStringId, title_, titleCapacity);
 }
 
-// The textures, geometry and fonts of the selected output are made here too.
-Result FlightSaver::createSceneResources() {
-    scene_.initScene(settings_, resources_, appTime_);
-    return result::ok;
-}
-
 Result FlightSaver::advanceScene() {
     return scene_.advanceScene(appTime_, settings_, currentDevice_, clock_);
 }

@@ -1,24 +1,77 @@
 #pragma once
+#include <array>
+#include <cstdint>
+
 #include "core/clock.h"
 #include "core/resource_library.h"
+#include "gfx/types.h"
 #include "host/saver_host.h"
+#include "scene/scene_resources.h"
 #include "scene/solar_scene.h"
 #include "settings/saver_settings.h"
+
+// Vertex counts of the shared geometry: every screen builds the same buffers.
+struct GeometryCounts {
+    std::uint32_t skyBox = 0, spriteQuad = 0, labelQuad = 0, litSpriteQuad = 0;
+    std::uint32_t saturnRing = 0, uranusRing = 0;
+    std::array<std::uint32_t, 5> spheres = {};
+};
 
 // The solar-system flight: the application that plugs into the host.
 class FlightSaver : public SaverHost {
 public:
+    static constexpr int screenTableCount = 10;
+
     FlightSaver(const HostServices& services, Clock& clock, ResourceLibrary& resources);
 
+    void selectScreenResources(std::uint32_t outputIndex) override;
     Result createSceneResources() override;
+    Result releaseSceneResources() override;
     Result advanceScene() override;
+    Result renderScene() override;
 
     const SolarScene& scene() const { return scene_; }
     SaverSettings& settings() { return settings_; }
+    const SceneResources& screenResources(int screen) const { return tables_[screen]; }
+    const GeometryCounts& geometryCounts() const { return counts_; }
+
+protected:
+    // Device resources of the current screen.
+    Result buildStaticGeometry();
+    Result loadTextures();
+    Result loadTextureResource(int resourceId, int slotIndex);
+    void createFonts();
+    void releaseFonts();
+
+    // Frame passes, drawn in this order.
+    void drawSkyBox();
+    void drawGlows();
+    void drawPlanets();
+    void drawRings();
+    void drawFlares();
+    void drawLabels();
+    void drawDust();
+    void drawInfoPanel();
+    void drawFrameRate();
+    void drawPreviewTitle();
+
+    SceneResources& current() { return *current_; }
+    // The world matrix of a sprite that faces the camera, scaled and placed.
+    gfx::Matrix cameraFacing(const gfx::Vector3& scale, const gfx::Vector3& position) const;
+    void drawSpriteQuad(int quadSlot, std::uint32_t vertexFormat, std::uint32_t stride,
+                        int textureSlot);
+
+    SaverSettings settings_;
+    SolarScene scene_;
 
 private:
     Clock& clock_;
     ResourceLibrary& resources_;
-    SaverSettings settings_;
-    SolarScene scene_;
+
+    std::array<SceneResources, screenTableCount> tables_;
+    SceneResources* current_ = &tables_[0];
+    GeometryCounts counts_;
+    gfx::Light light0_;
+    gfx::Matrix inverseView_;  // of the camera, taken once per frame
+    char frameRateText_[32] = {};
 };

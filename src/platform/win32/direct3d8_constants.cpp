@@ -75,6 +75,17 @@ static_assert(VertexFormat::xyz == D3DFVF_XYZ && VertexFormat::xyzrhw == D3DFVF_
 static_assert(StateBlockType::all == D3DSBT_ALL &&
               StateBlockType::pixelState == D3DSBT_PIXELSTATE &&
               StateBlockType::vertexState == D3DSBT_VERTEXSTATE);
+static_assert(Blend::srcAlpha == D3DBLEND_SRCALPHA && Blend::invSrcAlpha == D3DBLEND_INVSRCALPHA &&
+              Blend::destAlpha == D3DBLEND_DESTALPHA);
+static_assert(Cull::none == D3DCULL_NONE && Cull::clockwise == D3DCULL_CW &&
+              Cull::counterClockwise == D3DCULL_CCW);
+static_assert(TextureOp::disable == D3DTOP_DISABLE && TextureOp::selectArg1 == D3DTOP_SELECTARG1 &&
+              TextureOp::modulate == D3DTOP_MODULATE);
+static_assert(TextureArg::diffuse == D3DTA_DIFFUSE && TextureArg::current == D3DTA_CURRENT &&
+              TextureArg::texture == D3DTA_TEXTURE);
+static_assert(TextureFilter::none == D3DTEXF_NONE && TextureFilter::point == D3DTEXF_POINT &&
+              TextureFilter::linear == D3DTEXF_LINEAR &&
+              TextureFilter::anisotropic == D3DTEXF_ANISOTROPIC);
 static_assert(result::deviceLost == D3DERR_DEVICELOST &&
               result::deviceNotReset == D3DERR_DEVICENOTRESET &&
               result::outOfVideoMemory == D3DERR_OUTOFVIDEOMEMORY &&

@@ -91,6 +91,7 @@ public:
     std::uint32_t platform = 2;
     std::vector<bool> screenSaverRunning;  // every change, in order
     std::vector<std::string> errorBoxes;
+    std::vector<std::string> debugLines;
     std::map<std::uint32_t, std::string> strings;
     std::function<std::unique_ptr<gfx::Direct3D>()> direct3DFactory;
     std::function<void()> onSleep;
@@ -116,6 +117,7 @@ public:
     void showErrorMessage(WindowHandle, const char* text, const char*) override {
         errorBoxes.push_back(text);
     }
+    void writeDebugLine(const char* text) override { debugLines.push_back(text); }
     std::unique_ptr<gfx::Direct3D> createDirect3D() override {
         return direct3DFactory ? direct3DFactory() : nullptr;
     }
