@@ -12,6 +12,7 @@ const char* callName(CallKind kind) {
         case CallKind::reset: return "reset";
         case CallKind::present: return "present";
         case CallKind::getBackBufferDescription: return "getBackBufferDescription";
+        case CallKind::getDeviceCaps: return "getDeviceCaps";
         case CallKind::setTransform: return "setTransform";
         case CallKind::setRenderState: return "setRenderState";
         case CallKind::setTextureStageState: return "setTextureStageState";

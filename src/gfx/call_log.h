@@ -20,6 +20,7 @@ enum class CallKind : std::uint8_t {
     reset,
     present,
     getBackBufferDescription,
+    getDeviceCaps,
     setTransform,
     setRenderState,
     setTextureStageState,

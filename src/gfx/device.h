@@ -35,6 +35,7 @@ public:
     virtual Result reset(PresentParameters& parameters) = 0;
     virtual Result present() = 0;
     virtual Result getBackBufferDescription(SurfaceDescription& description) = 0;
+    virtual Result getDeviceCaps(DeviceCaps& caps) = 0;
 
     // State.
     virtual Result setTransform(std::uint32_t type, const Matrix& matrix) = 0;

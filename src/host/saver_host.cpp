@@ -90,6 +90,7 @@ Result SaverHost::execute() {
             // The system's password-change dialog opens here.
             break;
     }
+    adapters_.clear();
     direct3D_.reset();
     return result::ok;
 }

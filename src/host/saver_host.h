@@ -6,6 +6,7 @@
 #include "core/handles.h"
 #include "core/rect.h"
 #include "core/result.h"
+#include "display/adapter_records.h"
 #include "display/monitors.h"
 #include "display/screen_output.h"
 #include "gfx/device.h"
@@ -95,6 +96,12 @@ protected:
     // Projection of the current device: one wide view, or the same view on each screen.
     void setProjection(float nearPlane, float farPlane);
 
+    // Per-screen display settings, read and written at the end of the
+    // settings passes; a fall-back mode is stored at once.
+    void readScreenSettings(SettingsStore& store, StoreKey settingsKey);
+    void writeScreenSettings(SettingsStore& store, StoreKey settingsKey);
+    void rememberFallbackMode(AdapterRecord& adapter, gfx::DisplayMode mode);
+
     // Errors.
     Result showErrorBox(Result code);
 
@@ -118,6 +125,7 @@ protected:
     MonitorList monitors_;
     ScreenOutput outputs_[maxOutputs];
     std::uint32_t outputCount_ = 0;
+    AdapterList adapters_;
     std::unique_ptr<gfx::Direct3D> direct3D_;
     gfx::Device* currentDevice_ = nullptr;
     Rect screenArea_;

@@ -12,6 +12,30 @@ FlightSaver::FlightSaver(const HostServices& services, Clock& clock, ResourceLib
     services_.system.initCommonControls();
     std::strncpy(registryKeyPath_, settingsKeyPath, sizeof registryKeyPath_ - 1);
     services_.system.loadString(titleStringId, title_, titleCapacity);
+    // Values a stored key lacks keep these.
+    applyFirstRunDefaults(settingsFields());
+}
+
+SettingsPlace FlightSaver::settingsPlace() {
+    return SettingsPlace{services_.store, registryKeyPath_, *this};
+}
+
+bool FlightSaver::readStoredSettings() {
+    return ::readStoredSettings(settingsPlace(), settingsFields());
+}
+
+void FlightSaver::storeSettings() { ::storeSettings(settingsPlace(), settingsFields()); }
+
+void FlightSaver::loadUserSettings() {
+    ::loadUserSettings(settingsPlace(), settingsFields(), runMode_ == RunMode::Preview);
+}
+
+void FlightSaver::readFromKey(SettingsStore& store, StoreKey settingsKey) {
+    readScreenSettings(store, settingsKey);
+}
+
+void FlightSaver::writeToKey(SettingsStore& store, StoreKey settingsKey) {
+    writeScreenSettings(store, settingsKey);
 }
 
 Result FlightSaver::advanceScene() {

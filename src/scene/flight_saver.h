@@ -9,6 +9,7 @@
 #include "scene/scene_resources.h"
 #include "scene/solar_scene.h"
 #include "settings/saver_settings.h"
+#include "settings/stored_settings.h"
 
 // Vertex counts of the shared geometry: every screen builds the same buffers.
 struct GeometryCounts {
@@ -18,11 +19,18 @@ struct GeometryCounts {
 };
 
 // The solar-system flight: the application that plugs into the host.
-class FlightSaver : public SaverHost {
+class FlightSaver : public SaverHost, private ScreenSettingsPass {
 public:
     static constexpr int screenTableCount = 10;
 
     FlightSaver(const HostServices& services, Clock& clock, ResourceLibrary& resources);
+
+    // The user's settings in the store, with the per-screen values: the
+    // configuration dialog stores them when it opens and on OK, and reads them
+    // back on Cancel.
+    bool readStoredSettings();
+    void storeSettings();
+    void loadUserSettings() override;
 
     void selectScreenResources(std::uint32_t outputIndex) override;
     Result createSceneResources() override;
@@ -65,6 +73,11 @@ protected:
     SolarScene scene_;
 
 private:
+    SettingsPlace settingsPlace();
+    SettingsFields settingsFields() { return SettingsFields{settings_, desktopMode_}; }
+    void readFromKey(SettingsStore& store, StoreKey settingsKey) override;
+    void writeToKey(SettingsStore& store, StoreKey settingsKey) override;
+
     Clock& clock_;
     ResourceLibrary& resources_;
 

@@ -1,6 +1,7 @@
 #include <d3d8.h>
 
 #include "core/result.h"
+#include "gfx/image.h"
 #include "gfx/result_cues.h"
 #include "gfx/types.h"
 
@@ -92,5 +93,7 @@ static_assert(result::deviceLost == D3DERR_DEVICELOST &&
               result::fail == E_FAIL && result::outOfMemory == E_OUTOFMEMORY);
 static_assert(recordedResult::invalidCall == D3DERR_INVALIDCALL &&
               recordedResult::notAvailable == D3DERR_NOTAVAILABLE);
+// D3DXERR_INVALIDDATA: D3DX 8 has no header here, its codes follow Direct3D's scheme.
+static_assert(invalidImageData == MAKE_D3DHRESULT(2905));
 
 }  // namespace

@@ -35,6 +35,13 @@ Result Direct3D8Device::getBackBufferDescription(gfx::SurfaceDescription& descri
     return hr;
 }
 
+Result Direct3D8Device::getDeviceCaps(gfx::DeviceCaps& caps) {
+    D3DCAPS8 d3dCaps = {};
+    const HRESULT hr = device_->GetDeviceCaps(&d3dCaps);
+    if (SUCCEEDED(hr)) caps = direct3d8::fromD3D(d3dCaps);
+    return hr;
+}
+
 Result Direct3D8Device::setTransform(std::uint32_t type, const gfx::Matrix& matrix) {
     const D3DMATRIX d3dMatrix = toD3D(matrix);
     return device_->SetTransform(static_cast<D3DTRANSFORMSTATETYPE>(type), &d3dMatrix);

@@ -16,6 +16,7 @@ public:
     Result reset(gfx::PresentParameters& parameters) override;
     Result present() override;
     Result getBackBufferDescription(gfx::SurfaceDescription& description) override;
+    Result getDeviceCaps(gfx::DeviceCaps& caps) override;
 
     Result setTransform(std::uint32_t type, const gfx::Matrix& matrix) override;
     Result setRenderState(std::uint32_t state, std::uint32_t value) override;

@@ -25,6 +25,8 @@ const NamedScenario scenarios[] = {
     {"preview-ignores-input", previewIgnoresInput},
     {"quick-exit", quickExit},
     {"settings-error-box", settingsErrorBox},
+    {"settings-first-run", settingsFirstRun},
+    {"settings-damaged-values", settingsDamagedValues},
 };
 
 constexpr int usageExitCode = 2;

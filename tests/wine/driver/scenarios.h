@@ -24,3 +24,6 @@ void previewIgnoresInput(Report& report, const ScenarioArguments& arguments);
 void quickExit(Report& report, const ScenarioArguments& arguments);
 
 void settingsErrorBox(Report& report, const ScenarioArguments& arguments);
+
+void settingsFirstRun(Report& report, const ScenarioArguments& arguments);
+void settingsDamagedValues(Report& report, const ScenarioArguments& arguments);

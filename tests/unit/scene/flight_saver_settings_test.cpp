@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "gfx/recording_direct3d.h"
+#include "host/host_fakes.h"
+#include "scene/flight_saver.h"
+
+namespace {
+
+constexpr const char* keyPath = "Software\\Vantorel\\Screensavers\\Orbivane";
+
+class NoResources : public ResourceLibrary {
+public:
+    bool find(const char*, int, const std::uint8_t*&, std::size_t&) override { return false; }
+};
+
+// A FlightSaver over the host fakes, started with a command line.
+struct SaverRig : HostRig {
+    NoResources resources;
+    FlightSaver saver{HostServices{system, windows, timer, monitors, store}, clock, resources};
+
+    explicit SaverRig(const std::string& line) : HostRig(line) {
+        windows.clientRects[4242] = Rect{0, 0, 152, 112};
+        system.direct3DFactory = [] { return std::make_unique<gfx::RecordingDirect3D>(); };
+    }
+};
+
+TEST(FlightSaverSettings, StartUpStoresAFirstRunOutsideThePreview) {
+    SaverRig rig("s.scr /t");
+    rig.saver.prepare(1);
+    EXPECT_EQ(rig.store.number(keyPath, "Camera Settings"), 1u);
+    EXPECT_EQ(rig.saver.settings().cameraChoice, 1);
+    EXPECT_TRUE(rig.store.hasValue(keyPath, "AllScreensSame")) << "with the per-screen values";
+}
+
+TEST(FlightSaverSettings, ThePreviewForcesItsValuesAndStoresNothing) {
+    SaverRig rig("s.scr /p 4242");
+    rig.saver.prepare(1);
+    EXPECT_FALSE(rig.store.hasKey(keyPath));
+    EXPECT_EQ(rig.saver.settings().cameraChoice, 0);
+    EXPECT_EQ(rig.saver.settings().showNames, 0);
+}
+
+TEST(FlightSaverSettings, TheDialogsEntriesStoreAndReadBack) {
+    SaverRig rig("s.scr /c");
+    rig.saver.prepare(1);
+    rig.saver.settings().cameraChoice = 4;
+    rig.saver.storeSettings();
+    EXPECT_EQ(rig.store.number(keyPath, "Camera Settings"), 4u);
+    rig.saver.settings().cameraChoice = 2;  // a change the user cancels
+    EXPECT_TRUE(rig.saver.readStoredSettings());
+    EXPECT_EQ(rig.saver.settings().cameraChoice, 4);
+}
+
+TEST(FlightSaverSettings, TheRecordStartsWithTheFirstRunValues) {
+    SaverRig rig("s.scr /c");
+    const SaverSettings& settings = rig.saver.settings();
+    EXPECT_EQ(settings.showDust, 1);
+    EXPECT_EQ(settings.fontColour.red, 255);
+    EXPECT_STREQ(settings.defaultAudioPath, " ");
+}
+
+}  // namespace
