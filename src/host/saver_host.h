@@ -93,7 +93,6 @@ protected:
     // Outputs.
     void selectOutput(std::uint32_t index);
     void releaseDevices();
-    // Projection of the current device: one wide view, or the same view on each screen.
     void setProjection(float nearPlane, float farPlane);
 
     // Per-screen display settings, read and written at the end of the

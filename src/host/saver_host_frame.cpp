@@ -94,7 +94,7 @@ void SaverHost::refreshFrameStatistics() {
         lastMeasurementTime_ = static_cast<float>(now);
         // Benchmarks and the end-to-end tests read the rate from the debugger output.
         char line[32];
-        std::snprintf(line, sizeof line, "fps %.2f", static_cast<double>(framesPerSecond_));
-        services_.system.writeDebugLine(line);
+        std::snprintf(line, sizeof line, "fps %.2f\n", static_cast<double>(framesPerSecond_));
+        services_.system.debugOutput(line);
     }
 }

@@ -2,8 +2,6 @@
 
 #include <commctrl.h>
 
-#include <cstdio>
-
 #include "platform/win32/direct3d8_binding.h"
 
 void Win32SystemServices::setIdlePriority() {
@@ -31,11 +29,7 @@ void Win32SystemServices::setScreenSaverRunning(bool running) {
 
 void Win32SystemServices::sleep(std::uint32_t milliseconds) { Sleep(milliseconds); }
 
-void Win32SystemServices::writeDebugLine(const char* text) {
-    char line[256];
-    std::snprintf(line, sizeof line, "%s\n", text);
-    OutputDebugStringA(line);
-}
+void Win32SystemServices::debugOutput(const char* line) { OutputDebugStringA(line); }
 
 int Win32SystemServices::loadString(std::uint32_t id, char* buffer, int capacity) {
     if (capacity <= 0) return 0;

@@ -156,7 +156,7 @@ TEST(FrameStatistics, EveryMeasurementGoesToTheDebuggerOutput) {
         rig.clock.counter += 20;
         rig.host.refreshFrameStatistics();
     }
-    EXPECT_EQ(rig.system.debugLines, (std::vector<std::string>{"fps 0.01", "fps 50.00"}));
+    EXPECT_EQ(rig.system.debugLines, (std::vector<std::string>{"fps 0.01\n", "fps 50.00\n"}));
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ public:
     void showErrorMessage(WindowHandle, const char* text, const char*) override {
         errorBoxes.push_back(text);
     }
-    void writeDebugLine(const char* text) override { debugLines.push_back(text); }
+    void debugOutput(const char* line) override { debugLines.push_back(line); }
     std::unique_ptr<gfx::Direct3D> createDirect3D() override {
         return direct3DFactory ? direct3DFactory() : nullptr;
     }
