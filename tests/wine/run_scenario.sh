@@ -38,6 +38,8 @@ trap 'wine_session_cleanup; rm -rf "$prefix"' EXIT
 trap 'exit 130' INT TERM
 
 wine_session_start_display
+# Scenarios that take pictures of the screen keep them here for a person to look at.
+export ORBIVANE_SHOT_DIR="$work"
 wine_session_copy_prefix "$template" "$prefix" "$extra_overrides"
 echo "scenario $* on DISPLAY=$DISPLAY, WINEDLLOVERRIDES=$WINEDLLOVERRIDES"
 status=0

@@ -1,3 +1,4 @@
+#include "flight_pictures.h"
 #include "message_pump.h"
 #include "saver_input.h"
 #include "saver_session.h"
@@ -111,5 +112,25 @@ void previewIgnoresInput(Report& report, const ScenarioArguments&) {
     postActivationLoss(child);
     expectStillRunning(report, saver, "a key, clicks, eight mouse moves and losing activation");
     report.expect(IsWindow(child) != FALSE, "the child window still exists");
+    endByDestroyingParent(report, saver, parent);
+}
+
+// The two title lines over the preview's sky, against a band of sky below them.
+void previewTitle(Report& report, const ScenarioArguments&) {
+    PreviewParent parent;
+    ChildProcess saver;
+    HWND child = launchPreview(report, saver, parent);
+    if (!child) {
+        return;
+    }
+    const Screenshot shot = settledShot(report, clientRectOnScreen(parent.window()));
+    keep(report, shot, "preview-title");
+    const int first = countPixels(shot, shotRect(shot, 0.15, 0.28, 1, 0.46), lightGrey);
+    const int second = countPixels(shot, shotRect(shot, 0.05, 0.53, 1, 0.71), lightGrey);
+    const int sky = countPixels(shot, shotRect(shot, 0, 0.8, 1, 0.98), lightGrey);
+    report.expect(first >= 30 && first > 3 * sky, "the title's first line: %d grey pixels, sky %d",
+                  first, sky);
+    report.expect(second >= 30 && second > 3 * sky, "the title's second line: %d grey pixels",
+                  second);
     endByDestroyingParent(report, saver, parent);
 }

@@ -20,6 +20,11 @@ void saverSwallowsSystemCommands(Report& report, const ScenarioArguments& argume
 
 void previewLayout(Report& report, const ScenarioArguments& arguments);
 void previewIgnoresInput(Report& report, const ScenarioArguments& arguments);
+void previewTitle(Report& report, const ScenarioArguments& arguments);
+
+void flightWindowed(Report& report, const ScenarioArguments& arguments);
+void flightFrameRate(Report& report, const ScenarioArguments& arguments);
+void flightFullScreen(Report& report, const ScenarioArguments& arguments);
 
 void quickExit(Report& report, const ScenarioArguments& arguments);
 

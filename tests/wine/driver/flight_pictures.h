@@ -1,0 +1,25 @@
+#pragma once
+
+#include "report.h"
+#include "screen_capture.h"
+
+#include <windows.h>
+
+// The flight as a viewer sees it: pictures of the screen, judged by colour.
+
+bool bright(const Rgb& p);     // a star, a lit planet or a glow
+bool coloured(const Rgb& p);   // clearly not grey
+bool warm(const Rgb& p);       // the Sun's glow, Mars, Jupiter, Saturn
+bool cool(const Rgb& p);       // Neptune, Uranus, the Earth
+bool yellow(const Rgb& p);     // the frame-rate text
+bool lightGrey(const Rgb& p);  // the preview title
+
+// A rectangle given in fractions of the shot's size.
+RECT shotRect(const Screenshot& shot, double left, double top, double right, double bottom);
+
+// Waits for the first frame of the flight (stars on the screen), then a little
+// longer, and takes the picture.
+Screenshot settledShot(Report& report, const RECT& area);
+
+// Saves the picture for a person to look at, when the runner asks for that.
+void keep(Report& report, const Screenshot& shot, const char* name);
