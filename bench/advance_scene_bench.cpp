@@ -18,7 +18,7 @@ namespace {
 class NullDevice : public gfx::Device {
 public:
     Result testCooperativeLevel() override { return result::ok; }
-    Result reset(gfx::PresentParameters&) override { return result::ok; }
+    Result reset(const gfx::PresentParameters&) override { return result::ok; }
     Result present() override { return result::ok; }
     Result getBackBufferDescription(gfx::SurfaceDescription&) override { return result::ok; }
     Result getDeviceCaps(gfx::DeviceCaps&) override { return result::ok; }

@@ -86,7 +86,7 @@ Result RecordingDevice::testCooperativeLevel() {
     return record(CallKind::testCooperativeLevel, cooperativeLevel.next());
 }
 
-Result RecordingDevice::reset(PresentParameters& parameters) {
+Result RecordingDevice::reset(const PresentParameters& parameters) {
     Result r = resetResults.next();
     if (succeeded(r) && (live_->defaultPool > 0 || !stateBlocks_.empty() || recording_)) {
         r = recordedResult::invalidCall;

@@ -69,7 +69,7 @@ public:
     std::uint32_t pixelShader() const { return pixelShader_; }
 
     Result testCooperativeLevel() override;
-    Result reset(PresentParameters& parameters) override;
+    Result reset(const PresentParameters& parameters) override;
     Result present() override;
     Result getBackBufferDescription(SurfaceDescription& description) override;
     Result getDeviceCaps(DeviceCaps& caps) override;

@@ -109,7 +109,7 @@ Result RecordingDirect3D::checkDepthStencilMatch(std::uint32_t adapter, std::uin
 
 Result RecordingDirect3D::createDevice(std::uint32_t adapter, std::uint32_t deviceType,
                                        WindowHandle, std::uint32_t behaviour,
-                                       PresentParameters& parameters,
+                                       const PresentParameters& parameters,
                                        std::unique_ptr<Device>& device) {
     device.reset();
     const RecordingAdapter* a = find(adapter);

@@ -63,7 +63,7 @@ public:
     // Logged as createDevice on the new device's id (-1 when it fails), with
     // adapter, device type, behaviour and the windowed flag.
     Result createDevice(std::uint32_t adapter, std::uint32_t deviceType, WindowHandle focusWindow,
-                        std::uint32_t behaviour, PresentParameters& parameters,
+                        std::uint32_t behaviour, const PresentParameters& parameters,
                         std::unique_ptr<Device>& device) override;
 
 private:

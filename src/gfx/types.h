@@ -99,6 +99,27 @@ constexpr std::uint32_t x1r5g5b5 = 24, a1r5g5b5 = 25, a4r4g4b4 = 26, x4r4g4b4 = 
 constexpr std::uint32_t d32 = 71, d15s1 = 73, d24s8 = 75, d24x8 = 77, d24x4s4 = 79, d16 = 80;
 }  // namespace Format
 
+namespace DevCaps {
+constexpr std::uint32_t hardwareTransformAndLight = 0x10000;  // D3DDEVCAPS_HWTRANSFORMANDLIGHT
+constexpr std::uint32_t pureDevice = 0x100000;                // D3DDEVCAPS_PUREDEVICE
+}  // namespace DevCaps
+
+namespace Caps2 {
+constexpr std::uint32_t canRenderWindowed = 0x80000;  // D3DCAPS2_CANRENDERWINDOWED
+}
+
+namespace ResourceType {
+constexpr std::uint32_t surface = 1;
+}
+
+namespace AdapterIdentifierFlags {
+constexpr std::uint32_t noWhqlLevel = 2;
+}
+
+namespace PresentInterval {
+constexpr std::uint32_t defaultInterval = 0, one = 1;
+}
+
 namespace DeviceType {
 constexpr std::uint32_t hardware = 1, reference = 2, software = 3;
 }

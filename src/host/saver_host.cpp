@@ -50,8 +50,8 @@ Result SaverHost::prepare(ModuleHandle instance) {
         recordError(once);
         return result::ok;
     }
-    // The adapters, their devices and modes are listed here, and the start-up
-    // ends with no usable device, before the settings are read.
+    // The settings are read into the adapter records, so they come last.
+    if (!listAdapters()) return result::ok;
     loadUserSettings();
     return result::ok;
 }

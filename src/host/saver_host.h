@@ -6,6 +6,7 @@
 #include "core/handles.h"
 #include "core/rect.h"
 #include "core/result.h"
+#include "display/adapter_enumeration.h"
 #include "display/adapter_records.h"
 #include "display/monitors.h"
 #include "display/screen_output.h"
@@ -89,6 +90,21 @@ protected:
     void handleMouseMove(std::intptr_t lParam);
     void requestEnd();
     void shutDown();
+
+    // Adapters and devices.
+    bool listAdapters();
+    DeviceAcceptance deviceAcceptance();
+    Result setUpDevices();
+    void setUpFullScreenOutputs();
+    void setUpWindowedOutput();
+    void placeMonitors();
+    void beginOutputs();
+    std::int32_t findFirstUsableAdapter() const;
+    Result createFullScreenDevice(ScreenOutput& output);
+    Result createWindowedDevice(ScreenOutput& output);
+    bool findWindowedFormat(std::uint32_t adapterIndex, const AdapterRecord& adapter,
+                            WindowedChoice& choice);
+    void reportDevice(const ScreenOutput& output);
 
     // Outputs.
     void selectOutput(std::uint32_t index);

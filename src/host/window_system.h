@@ -30,6 +30,8 @@ public:
     virtual void registerSaverClass() = 0;
     virtual WindowHandle createSaverWindow(const WindowRequest& request) = 0;  // 0 on failure
     virtual bool getClientRect(WindowHandle window, Rect& rect) = 0;
+    // Puts a top-most window over the rectangle without activating it.
+    virtual void moveTopmost(WindowHandle window, const Rect& rect) = 0;
     // The window rectangle whose client area is the given rectangle.
     virtual Rect adjustWindowRect(const Rect& client, std::uint32_t style) = 0;
 

@@ -20,6 +20,13 @@ static_assert(Format::r8g8b8 == D3DFMT_R8G8B8 && Format::a8r8g8b8 == D3DFMT_A8R8
 static_assert(Format::d32 == D3DFMT_D32 && Format::d15s1 == D3DFMT_D15S1 &&
               Format::d24s8 == D3DFMT_D24S8 && Format::d24x8 == D3DFMT_D24X8 &&
               Format::d24x4s4 == D3DFMT_D24X4S4 && Format::d16 == D3DFMT_D16);
+static_assert(DevCaps::hardwareTransformAndLight == D3DDEVCAPS_HWTRANSFORMANDLIGHT &&
+              DevCaps::pureDevice == D3DDEVCAPS_PUREDEVICE);
+static_assert(Caps2::canRenderWindowed == D3DCAPS2_CANRENDERWINDOWED);
+static_assert(ResourceType::surface == D3DRTYPE_SURFACE);
+static_assert(AdapterIdentifierFlags::noWhqlLevel == D3DENUM_NO_WHQL_LEVEL);
+static_assert(PresentInterval::defaultInterval == D3DPRESENT_INTERVAL_DEFAULT &&
+              PresentInterval::one == D3DPRESENT_INTERVAL_ONE);
 static_assert(DeviceType::hardware == D3DDEVTYPE_HAL && DeviceType::reference == D3DDEVTYPE_REF &&
               DeviceType::software == D3DDEVTYPE_SW);
 static_assert(CreateFlags::softwareVertexProcessing == D3DCREATE_SOFTWARE_VERTEXPROCESSING &&

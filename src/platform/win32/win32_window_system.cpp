@@ -58,6 +58,11 @@ bool Win32WindowSystem::getClientRect(WindowHandle window, Rect& rect) {
     return true;
 }
 
+void Win32WindowSystem::moveTopmost(WindowHandle window, const Rect& rect) {
+    SetWindowPos(toHwnd(window), HWND_TOPMOST, rect.left, rect.top, rect.width(), rect.height(),
+                 SWP_NOACTIVATE);
+}
+
 Rect Win32WindowSystem::adjustWindowRect(const Rect& client, std::uint32_t style) {
     RECT r = toRect(client);
     AdjustWindowRect(&r, style, FALSE);

@@ -11,6 +11,7 @@ public:
     void registerSaverClass() override;
     WindowHandle createSaverWindow(const WindowRequest& request) override;
     bool getClientRect(WindowHandle window, Rect& rect) override;
+    void moveTopmost(WindowHandle window, const Rect& rect) override;
     Rect adjustWindowRect(const Rect& client, std::uint32_t style) override;
     void postMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
                      std::intptr_t lParam) override;

@@ -10,7 +10,7 @@ struct LoopRig : HostRig {
 
     explicit LoopRig(const std::string& line) : HostRig(line) {
         host.prepare(1);
-        host.errorPending_ = false;
+        host.hooks.clear();
         system.onSleep = [this] {
             events.push_back("sleep");
             if (--framesToRun == 0) windows.postQuitMessage();
@@ -28,7 +28,8 @@ TEST(FrameLoop, MessagesGoFirstAndASleepComesBeforeEveryFrame) {
     EXPECT_EQ(rig.system.sleeps, 3);
     // The quit comes in the third sleep, before that frame is drawn; it is
     // taken only once the queue is looked at again.
-    EXPECT_EQ(rig.host.hooks, (std::vector<std::string>{"advance", "advance", "advance"}));
+    EXPECT_EQ(rig.host.hooks, (std::vector<std::string>{"create", "advance", "render0", "advance",
+                                                        "render0", "advance", "render0"}));
     EXPECT_EQ(rig.system.screenSaverRunning, std::vector<bool>{true});
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include "settings/memory_store.h"
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -10,8 +9,10 @@
 #include "core/manual_clock.h"
 #include "display/fake_user_library.h"
 #include "display/multi_monitor.h"
+#include "gfx/recording_direct3d.h"
 #include "host/saver_host.h"
 #include "host/window_messages.h"
+#include "settings/memory_store.h"
 
 // Windows as plain records; the queue is a list of messages the test fills.
 class FakeWindowSystem : public WindowSystem {
@@ -31,6 +32,7 @@ public:
     int cursorHides = 0;
     int blackFills = 0;
     int failCreationNumber = 0;  // 1 = the first creation fails
+    std::vector<std::pair<WindowHandle, Rect>> moves;
 
     void registerSaverClass() override { ++classRegistrations; }
     WindowHandle createSaverWindow(const WindowRequest& request) override {
@@ -46,6 +48,9 @@ public:
         if (found == clientRects.end()) return false;
         rect = found->second;
         return true;
+    }
+    void moveTopmost(WindowHandle window, const Rect& rect) override {
+        moves.emplace_back(window, rect);
     }
     Rect adjustWindowRect(const Rect& client, std::uint32_t) override { return client; }
     void postMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
@@ -172,7 +177,29 @@ private:
     }
 };
 
-// Everything a host needs, wired together.
+// A hardware adapter that renders in a window, with hardware transform and
+// lighting, showing the desktop at `desktop`: modes of that size and 640 x 480
+// in X8R8G8B8 and R5G6B5.
+inline gfx::RecordingAdapter hardwareAdapter(MonitorHandle monitor, const Rect& desktop) {
+    gfx::RecordingAdapter adapter;
+    adapter.monitor = monitor;
+    const auto width = static_cast<std::uint32_t>(desktop.width());
+    const auto height = static_cast<std::uint32_t>(desktop.height());
+    adapter.desktopMode = gfx::DisplayMode{width, height, 60, gfx::Format::x8r8g8b8};
+    adapter.modes = {{640, 480, 60, gfx::Format::x8r8g8b8}, {640, 480, 60, gfx::Format::r5g6b5},
+                     {width, height, 60, gfx::Format::x8r8g8b8},
+                     {width, height, 60, gfx::Format::r5g6b5}};
+    gfx::DeviceCaps caps;
+    caps.deviceType = gfx::DeviceType::hardware;
+    caps.caps2 = gfx::Caps2::canRenderWindowed;
+    caps.devCaps = gfx::DevCaps::hardwareTransformAndLight;
+    adapter.deviceKinds[gfx::DeviceType::hardware] = caps;
+    adapter.identifier.deviceIdentifier.data1 = 0xADA0 + static_cast<std::uint32_t>(monitor);
+    return adapter;
+}
+
+// Everything a host needs, wired together. The Direct3D object it hands out
+// has one hardware adapter per monitor; its devices write to `calls`.
 struct HostRig {
     ManualClock clock;
     FrameTimer timer{clock};
@@ -182,15 +209,28 @@ struct HostRig {
     MultiMonitor monitors{userLibrary};
     MemoryStore store;
     TestHost host{HostServices{system, windows, timer, monitors, store}};
+    std::shared_ptr<gfx::CallLog> calls = std::make_shared<gfx::CallLog>();
+    std::vector<gfx::RecordingAdapter> adapters;
+    gfx::RecordingDirect3D* direct3D = nullptr;  // the one handed out, while it lives
 
     explicit HostRig(const std::string& commandLine) {
         system.line = commandLine;
+        system.direct3DFactory = [this] {
+            auto made = std::make_unique<gfx::RecordingDirect3D>(calls);
+            made->adapters = adapters;
+            direct3D = made.get();
+            return std::unique_ptr<gfx::Direct3D>(std::move(made));
+        };
         setMonitors({Rect{0, 0, 1024, 768}});
     }
 
-    // The desktop's monitors; the first is the primary one.
+    void withoutDirect3D() { system.direct3DFactory = nullptr; }
+
+    // The desktop's monitors; the first is the primary one. Each gets a
+    // hardware adapter of its own.
     void setMonitors(const std::vector<Rect>& rects) {
         userLibrary.devices.clear();
+        adapters.clear();
         for (std::size_t i = 0; i < rects.size(); ++i) {
             const Rect& r = rects[i];
             const std::uint32_t flags = displayDevice::attachedToDesktop |
@@ -198,6 +238,7 @@ struct HostRig {
             userLibrary.addDevice("\\\\.\\DISPLAY" + std::to_string(i + 1), flags,
                                   DisplaySettings{r.left, r.top, static_cast<std::uint32_t>(r.width()),
                                                   static_cast<std::uint32_t>(r.height())});
+            adapters.push_back(hardwareAdapter(FakeUserLibrary::handleForQuery(i), r));
         }
     }
 };

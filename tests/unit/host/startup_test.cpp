@@ -24,7 +24,6 @@ TEST(Saver, OneTopmostPopupPerMonitorOwnedByTheFirst) {
 
 TEST(Saver, AFailingWindowIsThePendingError) {
     HostRig rig("s.scr /s");
-    rig.system.direct3DFactory = [] { return std::unique_ptr<gfx::Direct3D>(); };
     rig.windows.failCreationNumber = 1;
     rig.host.prepare(1);
     EXPECT_TRUE(rig.host.errorPending());
@@ -85,6 +84,7 @@ TEST(Preview, WithoutAValidParentTheProcessEndsAtOnce) {
 
 TEST(Prepare, WithoutDirect3DRecordsItsCodeAndSkipsTheSettings) {
     HostRig rig("s.scr /t");
+    rig.withoutDirect3D();
     rig.host.prepare(1);
     EXPECT_EQ(rig.system.idlePriority, 1);
     EXPECT_TRUE(rig.host.errorPending());
@@ -94,6 +94,7 @@ TEST(Prepare, WithoutDirect3DRecordsItsCodeAndSkipsTheSettings) {
 
 TEST(Settings, APendingErrorShowsItsTextInsteadOfTheDialog) {
     HostRig rig("s.scr /c:77");
+    rig.withoutDirect3D();
     rig.system.strings[2101] =
         "Direct3D 8.0 could not be initialized.  Please install the latest version of DirectX.";
     rig.host.prepare(1);

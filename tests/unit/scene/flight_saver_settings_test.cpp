@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "gfx/recording_direct3d.h"
 #include "host/host_fakes.h"
 #include "scene/flight_saver.h"
 
@@ -20,7 +19,6 @@ struct SaverRig : HostRig {
 
     explicit SaverRig(const std::string& line) : HostRig(line) {
         windows.clientRects[4242] = Rect{0, 0, 152, 112};
-        system.direct3DFactory = [] { return std::make_unique<gfx::RecordingDirect3D>(); };
     }
 };
 
