@@ -29,8 +29,6 @@ void Win32SystemServices::setScreenSaverRunning(bool running) {
 
 void Win32SystemServices::sleep(std::uint32_t milliseconds) { Sleep(milliseconds); }
 
-void Win32SystemServices::debugOutput(const char* line) { OutputDebugStringA(line); }
-
 int Win32SystemServices::loadString(std::uint32_t id, char* buffer, int capacity) {
     if (capacity <= 0) return 0;
     const int length = LoadStringA(instance_, id, buffer, capacity);
