@@ -145,6 +145,8 @@ constexpr std::uint32_t alphaTestEnable = 15, srcBlend = 19, destBlend = 20, cul
 constexpr std::uint32_t zFunc = 23, alphaRef = 24, alphaFunc = 25, ditherEnable = 26;
 constexpr std::uint32_t alphaBlendEnable = 27, specularEnable = 29, lighting = 137;
 constexpr std::uint32_t ambient = 139;
+constexpr std::uint32_t fogEnable = 28, edgeAntialias = 40, stencilEnable = 52, clipping = 136;
+constexpr std::uint32_t vertexBlend = 151, clipPlaneEnable = 152, indexedVertexBlendEnable = 167;
 }  // namespace RenderState
 
 namespace TextureStageState {
@@ -152,6 +154,7 @@ constexpr std::uint32_t colorOp = 1, colorArg1 = 2, colorArg2 = 3;
 constexpr std::uint32_t alphaOp = 4, alphaArg1 = 5, alphaArg2 = 6;
 constexpr std::uint32_t addressU = 13, addressV = 14, magFilter = 16, minFilter = 17;
 constexpr std::uint32_t mipFilter = 18, maxAnisotropy = 21;
+constexpr std::uint32_t texCoordIndex = 11, textureTransformFlags = 24;
 }  // namespace TextureStageState
 
 namespace PrimitiveType {
@@ -173,6 +176,23 @@ constexpr std::uint32_t discard = 0x2000, noOverwrite = 0x1000;
 
 namespace ClearFlags {
 constexpr std::uint32_t target = 1, zBuffer = 2, stencil = 4;
+}
+
+namespace Compare {
+constexpr std::uint32_t greaterEqual = 7;
+}
+
+namespace FillMode {
+constexpr std::uint32_t solid = 3;
+}
+
+// "Off" values of texture transforms and vertex blending.
+namespace TextureTransformFlags {
+constexpr std::uint32_t disable = 0;
+}
+
+namespace VertexBlend {
+constexpr std::uint32_t disable = 0;
 }
 
 // Flexible vertex formats: 258 = XYZ|TEX1, 274 = XYZ|NORMAL|TEX1, 324 = XYZRHW|DIFFUSE|TEX1.

@@ -50,6 +50,13 @@ static_assert(RenderState::zEnable == D3DRS_ZENABLE && RenderState::fillMode == 
               RenderState::alphaBlendEnable == D3DRS_ALPHABLENDENABLE &&
               RenderState::specularEnable == D3DRS_SPECULARENABLE &&
               RenderState::lighting == D3DRS_LIGHTING && RenderState::ambient == D3DRS_AMBIENT);
+static_assert(RenderState::fogEnable == D3DRS_FOGENABLE &&
+              RenderState::edgeAntialias == D3DRS_EDGEANTIALIAS &&
+              RenderState::stencilEnable == D3DRS_STENCILENABLE &&
+              RenderState::clipping == D3DRS_CLIPPING &&
+              RenderState::vertexBlend == D3DRS_VERTEXBLEND &&
+              RenderState::clipPlaneEnable == D3DRS_CLIPPLANEENABLE &&
+              RenderState::indexedVertexBlendEnable == D3DRS_INDEXEDVERTEXBLENDENABLE);
 static_assert(TextureStageState::colorOp == D3DTSS_COLOROP &&
               TextureStageState::colorArg1 == D3DTSS_COLORARG1 &&
               TextureStageState::colorArg2 == D3DTSS_COLORARG2 &&
@@ -61,7 +68,9 @@ static_assert(TextureStageState::colorOp == D3DTSS_COLOROP &&
               TextureStageState::magFilter == D3DTSS_MAGFILTER &&
               TextureStageState::minFilter == D3DTSS_MINFILTER &&
               TextureStageState::mipFilter == D3DTSS_MIPFILTER &&
-              TextureStageState::maxAnisotropy == D3DTSS_MAXANISOTROPY);
+              TextureStageState::maxAnisotropy == D3DTSS_MAXANISOTROPY &&
+              TextureStageState::texCoordIndex == D3DTSS_TEXCOORDINDEX &&
+              TextureStageState::textureTransformFlags == D3DTSS_TEXTURETRANSFORMFLAGS);
 static_assert(PrimitiveType::pointList == D3DPT_POINTLIST &&
               PrimitiveType::lineList == D3DPT_LINELIST &&
               PrimitiveType::lineStrip == D3DPT_LINESTRIP &&
@@ -83,6 +92,9 @@ static_assert(VertexFormat::xyz == D3DFVF_XYZ && VertexFormat::xyzrhw == D3DFVF_
 static_assert(StateBlockType::all == D3DSBT_ALL &&
               StateBlockType::pixelState == D3DSBT_PIXELSTATE &&
               StateBlockType::vertexState == D3DSBT_VERTEXSTATE);
+static_assert(Compare::greaterEqual == D3DCMP_GREATEREQUAL && FillMode::solid == D3DFILL_SOLID &&
+              TextureTransformFlags::disable == D3DTTFF_DISABLE &&
+              VertexBlend::disable == D3DVBF_DISABLE);
 static_assert(Blend::srcAlpha == D3DBLEND_SRCALPHA && Blend::invSrcAlpha == D3DBLEND_INVSRCALPHA &&
               Blend::destAlpha == D3DBLEND_DESTALPHA);
 static_assert(Cull::none == D3DCULL_NONE && Cull::clockwise == D3DCULL_CW &&

@@ -31,6 +31,7 @@ const NamedScenario scenarios[] = {
     {"settings-error-box", settingsErrorBox},
     {"settings-first-run", settingsFirstRun},
     {"settings-damaged-values", settingsDamagedValues},
+    {"gdi-glyph-atlas", gdiGlyphAtlas},
 };
 
 constexpr int usageExitCode = 2;

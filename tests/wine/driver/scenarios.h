@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// Every scenario launches its own saver and leaves nothing running behind it.
+// Every scenario that launches a saver leaves nothing running behind it.
 using ScenarioArguments = std::vector<std::string>;
 using Scenario = void (*)(Report&, const ScenarioArguments&);
 
@@ -32,3 +32,6 @@ void settingsErrorBox(Report& report, const ScenarioArguments& arguments);
 
 void settingsFirstRun(Report& report, const ScenarioArguments& arguments);
 void settingsDamagedValues(Report& report, const ScenarioArguments& arguments);
+
+// The saver's bindings on their own, without a saver running.
+void gdiGlyphAtlas(Report& report, const ScenarioArguments& arguments);
