@@ -32,7 +32,7 @@ Counts countCalls(const gfx::CallLog& log) {
 // Every optional pass on: labels, dust, the information panel and the frame rate.
 void renderScenePerFrame(benchmark::State& state) {
     // A plain recording device: the rig's snapshot device keeps a copy per draw.
-    auto rig = std::make_unique<SaverRig>(0);
+    auto rig = std::make_unique<FlightRig>(0);
     rig->saver.outputs_[0].device = std::make_unique<gfx::RecordingDevice>(rig->log);
     rig->saver.outputCount_ = 1;
     SaverSettings& settings = rig->saver.settings();

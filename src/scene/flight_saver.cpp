@@ -7,8 +7,9 @@ constexpr std::uint32_t titleStringId = 1;
 constexpr const char* settingsKeyPath = "Software\\Vantorel\\Screensavers\\Orbivane";
 }  // namespace
 
-FlightSaver::FlightSaver(const HostServices& services, Clock& clock, ResourceLibrary& resources)
-    : SaverHost(services), clock_(clock), resources_(resources) {
+FlightSaver::FlightSaver(const HostServices& services, Clock& clock, ResourceLibrary& resources,
+                         GlyphRasterizer& glyphs)
+    : SaverHost(services), clock_(clock), resources_(resources), glyphs_(glyphs) {
     services_.system.initCommonControls();
     std::strncpy(registryKeyPath_, settingsKeyPath, sizeof registryKeyPath_ - 1);
     services_.system.loadString(titleStringId, title_, titleCapacity);

@@ -10,6 +10,7 @@
 #include "scene/solar_scene.h"
 #include "settings/saver_settings.h"
 #include "settings/stored_settings.h"
+#include "text/glyph_rasterizer.h"
 
 // Vertex counts of the shared geometry: every screen builds the same buffers.
 struct GeometryCounts {
@@ -23,7 +24,9 @@ class FlightSaver : public SaverHost, private ScreenSettingsPass {
 public:
     static constexpr int screenTableCount = 10;
 
-    FlightSaver(const HostServices& services, Clock& clock, ResourceLibrary& resources);
+    // The glyph rasteriser draws the fonts' atlases; it must outlive the saver.
+    FlightSaver(const HostServices& services, Clock& clock, ResourceLibrary& resources,
+                GlyphRasterizer& glyphs);
 
     // The user's settings in the store, with the per-screen values: the
     // configuration dialog stores them when it opens and on OK, and reads them
@@ -80,6 +83,7 @@ private:
 
     Clock& clock_;
     ResourceLibrary& resources_;
+    GlyphRasterizer& glyphs_;
 
     std::array<SceneResources, screenTableCount> tables_;
     SceneResources* current_ = &tables_[0];

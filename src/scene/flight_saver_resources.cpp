@@ -96,7 +96,8 @@ Result FlightSaver::releaseSceneResources() {
 void FlightSaver::createFonts() {
     for (int i = 0; i < 3; ++i) {
         current()[i].empty();
-        current()[i].hold(std::make_unique<TextFont>(fonts[i].face, fonts[i].height, fonts[i].flags));
+        current()[i].hold(
+            std::make_unique<TextFont>(fonts[i].face, fonts[i].height, fonts[i].flags, glyphs_));
         TextFont& font = *current()[i].font();
         font.attachDevice(*currentDevice_);
         font.createDrawingState();

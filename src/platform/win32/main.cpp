@@ -2,6 +2,7 @@
 
 #include "display/multi_monitor.h"
 #include "host/frame_timer.h"
+#include "platform/win32/gdi_glyph_rasterizer.h"
 #include "platform/win32/registry_store.h"
 #include "platform/win32/user_library_win32.h"
 #include "platform/win32/win32_clock.h"
@@ -20,8 +21,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     static MultiMonitor monitors(userLibrary);
     static Win32ResourceLibrary resources(instance);
     static RegistryStore store;
+    static GdiGlyphRasterizer glyphs;
 
-    static FlightSaver saver(HostServices{system, windows, timer, monitors, store}, clock, resources);
+    static FlightSaver saver(HostServices{system, windows, timer, monitors, store}, clock, resources,
+                              glyphs);
     saver.prepare(reinterpret_cast<ModuleHandle>(instance));
     saver.execute();
     return 0;

@@ -10,6 +10,7 @@
 #include "host/host_fakes.h"
 #include "scene/camera_path_files.h"
 #include "scene/flight_saver.h"
+#include "text/fake_glyph_rasterizer.h"
 
 // A 32-bit top-left TGA as wide as its resource id and one row high, so a
 // texture's width tells which resource it came from.
@@ -133,7 +134,7 @@ public:
 };
 
 // A saver with one recording device per screen, all writing to one log.
-struct SaverRig {
+struct FlightRig {
     ManualClock clock;
     FrameTimer timer{clock};
     FakeSystemServices system;
@@ -142,11 +143,13 @@ struct SaverRig {
     MultiMonitor monitors{userLibrary};
     MemoryStore store;
     SceneResourceLibrary resources;
+    FakeGlyphRasterizer glyphs;
     std::shared_ptr<gfx::CallLog> log = std::make_shared<gfx::CallLog>();
     std::vector<SnapshotDevice*> devices;
-    TestFlightSaver saver{HostServices{system, windows, timer, monitors, store}, clock, resources};
+    TestFlightSaver saver{HostServices{system, windows, timer, monitors, store}, clock, resources,
+                          glyphs};
 
-    explicit SaverRig(int screens = 1, RunMode mode = RunMode::Windowed) {
+    explicit FlightRig(int screens = 1, RunMode mode = RunMode::Windowed) {
         saver.runMode_ = mode;
         saver.renderArea_ = Rect{0, 0, 800, 600};
         saver.screenArea_ = saver.renderArea_;

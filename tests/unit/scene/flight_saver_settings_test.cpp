@@ -2,6 +2,7 @@
 
 #include "host/host_fakes.h"
 #include "scene/flight_saver.h"
+#include "text/fake_glyph_rasterizer.h"
 
 namespace {
 
@@ -15,7 +16,9 @@ public:
 // A FlightSaver over the host fakes, started with a command line.
 struct SaverRig : HostRig {
     NoResources resources;
-    FlightSaver saver{HostServices{system, windows, timer, monitors, store}, clock, resources};
+    FakeGlyphRasterizer glyphs;
+    FlightSaver saver{HostServices{system, windows, timer, monitors, store}, clock, resources,
+                      glyphs};
 
     explicit SaverRig(const std::string& line) : HostRig(line) {
         windows.clientRects[4242] = Rect{0, 0, 152, 112};

@@ -21,8 +21,8 @@ std::uint32_t textureId(const SceneResources& table, int slotIndex) {
 }
 
 // A windowed saver with its resources made and the camera a little way into its path.
-struct FrameRig : SaverRig {
-    explicit FrameRig(RunMode mode = RunMode::Windowed) : SaverRig(1, mode) {
+struct FrameRig : FlightRig {
+    explicit FrameRig(RunMode mode = RunMode::Windowed) : FlightRig(1, mode) {
         SaverSettings& s = saver.settings();
         s.showNames = s.showDust = s.showFps = s.showPlanetInfo = 0;
     }

@@ -20,7 +20,7 @@ int filledSlots(const SceneResources& table) {
 }
 
 TEST(SceneResources, CreationFillsEverySlotOfTheTableAndNoOther) {
-    SaverRig rig;
+    FlightRig rig;
     ASSERT_EQ(rig.create(), result::ok);
     const SceneResources& table = rig.table();
     for (int i = 0; i < slot::count; ++i) {
@@ -50,7 +50,7 @@ TEST(SceneResources, StarsSettingChoosesTheDenserSkySet) {
     const Case cases[] = {{0, {112, 111, 113, 109, 110, 108}},
                           {1, {159, 158, 154, 156, 157, 155}}};
     for (const Case& c : cases) {
-        SaverRig rig;
+        FlightRig rig;
         rig.saver.settings().moreStars = c.stars;
         ASSERT_EQ(rig.create(), result::ok);
         for (int k = 0; k < 6; ++k) {
@@ -61,7 +61,7 @@ TEST(SceneResources, StarsSettingChoosesTheDenserSkySet) {
 }
 
 TEST(SceneResources, TexturesKeepOneLevelInTheManagedPool) {
-    SaverRig rig;
+    FlightRig rig;
     ASSERT_EQ(rig.create(), result::ok);
     const auto* texture = dynamic_cast<const RecordingTexture*>(rig.table()[slot::sunGlow].texture());
     ASSERT_NE(texture, nullptr);
@@ -70,7 +70,7 @@ TEST(SceneResources, TexturesKeepOneLevelInTheManagedPool) {
 }
 
 TEST(SceneResources, CreatingTwiceLeavesOneObjectPerSlot) {
-    SaverRig rig;
+    FlightRig rig;
     ASSERT_EQ(rig.create(), result::ok);
     const int textures = rig.device().live().textures;
     const int buffers = rig.device().live().vertexBuffers;
@@ -82,7 +82,7 @@ TEST(SceneResources, CreatingTwiceLeavesOneObjectPerSlot) {
 }
 
 TEST(SceneResources, ReleaseEmptiesTheTableAndLeavesTheDeviceResettable) {
-    SaverRig rig;
+    FlightRig rig;
     ASSERT_EQ(rig.create(), result::ok);
     EXPECT_EQ(rig.release(), result::ok);
     EXPECT_TRUE(rig.table().isEmpty());
@@ -96,7 +96,7 @@ TEST(SceneResources, ReleaseEmptiesTheTableAndLeavesTheDeviceResettable) {
 }
 
 TEST(SceneResources, ReleasingANeverFilledTableChangesNothing) {
-    SaverRig rig(2);
+    FlightRig rig(2);
     ASSERT_EQ(rig.create(0), result::ok);
     rig.saver.selectOutput(1);
     const std::size_t calls = rig.log->calls().size();
@@ -110,18 +110,18 @@ TEST(SceneResources, ReleasingANeverFilledTableChangesNothing) {
 TEST(SceneResources, FailedCreationThenReleaseLeavesNothingAlive) {
     struct Case {
         const char* what;
-        void (*arrange)(SaverRig&);
+        void (*arrange)(FlightRig&);
     };
     const Case cases[] = {
-        {"sky box buffer", [](SaverRig& r) { r.device().vertexBufferCreation.arm(1); }},
-        {"largest sphere", [](SaverRig& r) { r.device().vertexBufferCreation.arm(9); }},
-        {"Uranus ring", [](SaverRig& r) { r.device().vertexBufferCreation.arm(11); }},
-        {"first sky face", [](SaverRig& r) { r.device().textureCreation.arm(1); }},
-        {"a label", [](SaverRig& r) { r.device().textureCreation.arm(30); }},
-        {"missing Earth surface", [](SaverRig& r) { r.resources.missing = {148}; }},
+        {"sky box buffer", [](FlightRig& r) { r.device().vertexBufferCreation.arm(1); }},
+        {"largest sphere", [](FlightRig& r) { r.device().vertexBufferCreation.arm(9); }},
+        {"Uranus ring", [](FlightRig& r) { r.device().vertexBufferCreation.arm(11); }},
+        {"first sky face", [](FlightRig& r) { r.device().textureCreation.arm(1); }},
+        {"a label", [](FlightRig& r) { r.device().textureCreation.arm(30); }},
+        {"missing Earth surface", [](FlightRig& r) { r.resources.missing = {148}; }},
     };
     for (const Case& c : cases) {
-        SaverRig rig;
+        FlightRig rig;
         c.arrange(rig);
         EXPECT_EQ(rig.create(), result::fail) << c.what;
         EXPECT_EQ(rig.table()[slot::frameRateFont].font(), nullptr) << c.what;
@@ -133,7 +133,7 @@ TEST(SceneResources, FailedCreationThenReleaseLeavesNothingAlive) {
 }
 
 TEST(SceneResources, ScreenWithoutDeviceIsANoOp) {
-    SaverRig rig(0);
+    FlightRig rig(0);
     rig.saver.outputCount_ = 1;  // an output whose device is missing
     EXPECT_EQ(rig.create(), result::ok);
     EXPECT_TRUE(rig.table().isEmpty());
@@ -141,7 +141,7 @@ TEST(SceneResources, ScreenWithoutDeviceIsANoOp) {
 }
 
 TEST(SceneResources, CreationSetsTheDeviceStateOnceAndLeavesLightZeroOff) {
-    SaverRig rig;
+    FlightRig rig;
     ASSERT_EQ(rig.create(), result::ok);
     gfx::RecordingDevice& device = rig.device();
     const gfx::Matrix* view = device.transform(gfx::TransformType::view);
@@ -163,7 +163,7 @@ TEST(SceneResources, CreationSetsTheDeviceStateOnceAndLeavesLightZeroOff) {
 }
 
 TEST(SceneResources, EachScreenHasItsOwnTableAndOverlaySize) {
-    SaverRig rig(2);
+    FlightRig rig(2);
     rig.saver.renderArea_ = Rect{0, 0, 1024, 768};
     ASSERT_EQ(rig.create(0), result::ok);
     rig.saver.renderArea_ = Rect{1024, 0, 1664, 480};
