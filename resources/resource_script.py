@@ -1,0 +1,15 @@
+"""Reads which file each picture resource is built from: the numbers from
+resource_ids.h, the entries from images.rc. {(type, id): file name}."""
+import os
+import re
+
+ENTRY = re.compile(r'^\s*(\w+)\s+(DDS|BITMAP)\s+"([^"]+)"', re.MULTILINE)
+DEFINE = re.compile(r"^#define\s+(\w+)\s+(\d+)", re.MULTILINE)
+
+
+def image_resources(resources_dir):
+    with open(os.path.join(resources_dir, "resource_ids.h")) as header:
+        ids = {name: int(value) for name, value in DEFINE.findall(header.read())}
+    with open(os.path.join(resources_dir, "images.rc")) as script:
+        entries = ENTRY.findall(script.read())
+    return {(kind, ids.get(name, name)): file for name, kind, file in entries}
