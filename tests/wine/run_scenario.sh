@@ -2,7 +2,9 @@
 # Runs one driver scenario against the real saver on its own virtual display and
 # its own copy of the template prefix, so scenarios can run in parallel.
 # Usage: run_scenario.sh <windows-build-dir> <template-prefix> <work-dir>
-#                        [--without-d3d8] <scenario> [scenario arguments]
+#                        [--without-d3d8] [--expect-debug <regex>]...
+#                        <scenario> [scenario arguments]
+# Each --expect-debug names a line the saver must write to the debugger output.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -10,17 +12,21 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$repo/scripts/wine-session.sh"
 
 usage="usage: run_scenario.sh <windows-build-dir> <template-prefix> <work-dir>"
-usage+=" [--without-d3d8] <scenario> [arguments]"
+usage+=" [--without-d3d8] [--expect-debug <regex>]... <scenario> [arguments]"
 windows_build="${1:?$usage}"
 template="${2:?$usage}"
 work="${3:?$usage}"
 shift 3
 extra_overrides=""
-if [[ "${1:-}" == "--without-d3d8" ]]; then
-  # An empty override disables the DLL, as on a system without Direct3D 8.
-  extra_overrides="d3d8="
-  shift
-fi
+expected_debug=()
+while (($#)); do
+  case "$1" in
+    # An empty override disables the DLL, as on a system without Direct3D 8.
+    --without-d3d8) extra_overrides="d3d8="; shift ;;
+    --expect-debug) expected_debug+=("${2:?$usage}"); shift 2 ;;
+    *) break ;;
+  esac
+done
 (($#)) || { echo "$usage" >&2; exit 2; }
 
 # Longer than any scenario, shorter than the ctest timeout, so clean-up still runs.
@@ -43,6 +49,22 @@ export ORBIVANE_SHOT_DIR="$work"
 wine_session_copy_prefix "$template" "$prefix" "$extra_overrides"
 echo "scenario $* on DISPLAY=$DISPLAY, WINEDLLOVERRIDES=$WINEDLLOVERRIDES"
 status=0
-timeout "$scenario_timeout" "$WINE_SESSION_WINE" "$windows_build/saver_driver.exe" "$@" || status=$?
+debug_log="$work/debug.log"
+if ((${#expected_debug[@]})); then
+  # The saver inherits this: its OutputDebugStringA lines go to stderr.
+  export WINEDEBUG="-all,+debugstr"
+  timeout "$scenario_timeout" "$WINE_SESSION_WINE" "$windows_build/saver_driver.exe" "$@" \
+    2>"$debug_log" || status=$?
+  for pattern in "${expected_debug[@]}"; do
+    if grep -Eq "OutputDebugStringA \".*$pattern" "$debug_log"; then
+      echo "PASS: the debugger output has a line matching \"$pattern\""
+    else
+      echo "FAIL: no debugger output line matches \"$pattern\" (see $debug_log)"
+      status=1
+    fi
+  done
+else
+  timeout "$scenario_timeout" "$WINE_SESSION_WINE" "$windows_build/saver_driver.exe" "$@" || status=$?
+fi
 echo "scenario $* ended with status $status"
 exit "$status"

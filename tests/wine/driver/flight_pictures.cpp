@@ -12,6 +12,8 @@ constexpr DWORD flightSettleMilliseconds = 2500;  // past the first frame-rate f
 
 bool bright(const Rgb& p) { return std::max({p.r, p.g, p.b}) >= 110; }
 
+bool dark(const Rgb& p) { return std::max({p.r, p.g, p.b}) < 40; }
+
 bool coloured(const Rgb& p) {
     const int high = std::max({p.r, p.g, p.b}), low = std::min({p.r, p.g, p.b});
     return high >= 90 && high - low >= 60;
@@ -23,11 +25,6 @@ bool cool(const Rgb& p) { return p.b >= 100 && p.b > p.r + 40; }
 
 bool yellow(const Rgb& p) { return p.r >= 150 && p.g >= 150 && 2 * p.b < std::min(p.r, p.g); }
 
-bool lightGrey(const Rgb& p) {
-    const int high = std::max({p.r, p.g, p.b}), low = std::min({p.r, p.g, p.b});
-    return high >= 130 && high - low <= 30;
-}
-
 RECT shotRect(const Screenshot& shot, double left, double top, double right, double bottom) {
     return RECT{static_cast<LONG>(left * shot.width), static_cast<LONG>(top * shot.height),
                 static_cast<LONG>(right * shot.width), static_cast<LONG>(bottom * shot.height)};
@@ -38,7 +35,7 @@ Screenshot settledShot(Report& report, const RECT& area) {
     const bool drawn = pollUntil(
         [&] {
             shot = captureScreen(area);
-            return countPixels(shot, bright) >= 30;
+            return countPixels(shot, bright) >= 30 && countPixels(shot, dark) * 2 > shot.width * shot.height;
         },
         firstFrameMilliseconds);
     report.expect(drawn, "the flight appears in %s", describeRect(area).c_str());

@@ -8,17 +8,17 @@
 // The flight as a viewer sees it: pictures of the screen, judged by colour.
 
 bool bright(const Rgb& p);     // a star, a lit planet or a glow
+bool dark(const Rgb& p);       // the space between them
 bool coloured(const Rgb& p);   // clearly not grey
 bool warm(const Rgb& p);       // the Sun's glow, Mars, Jupiter, Saturn
 bool cool(const Rgb& p);       // Neptune, Uranus, the Earth
 bool yellow(const Rgb& p);     // the frame-rate text
-bool lightGrey(const Rgb& p);  // the preview title
 
 // A rectangle given in fractions of the shot's size.
 RECT shotRect(const Screenshot& shot, double left, double top, double right, double bottom);
 
-// Waits for the first frame of the flight (stars on the screen), then a little
-// longer, and takes the picture.
+// Waits for the first frame of the flight (stars on a mostly dark screen), then
+// a little longer, and takes the picture.
 Screenshot settledShot(Report& report, const RECT& area);
 
 // Saves the picture for a person to look at, when the runner asks for that.

@@ -41,7 +41,9 @@ void flightWindowed(Report& report, const ScenarioArguments&) {
 // The yellow text sits in the top-left corner; the band below it is the
 // same sky without it.
 void flightFrameRate(Report& report, const ScenarioArguments&) {
-    report.expect(plantSettingsNumber("FPS", 1), "planted \"FPS\" = 1");
+    // A stored camera choice makes the key count as the user's, not a first run.
+    report.expect(plantSettingsNumber("Camera Settings", 1) && plantSettingsNumber("FPS", 1),
+                  "planted \"Camera Settings\" = 1 and \"FPS\" = 1");
     ChildProcess saver;
     HWND window = launchWithWindow(report, saver, "/t");
     if (!window) {

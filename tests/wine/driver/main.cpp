@@ -23,7 +23,7 @@ const NamedScenario scenarios[] = {
     {"saver-swallows-system-commands", saverSwallowsSystemCommands},
     {"preview-layout", previewLayout},
     {"preview-ignores-input", previewIgnoresInput},
-    {"preview-title", previewTitle},
+    {"preview-frames", previewFrames},
     {"flight-windowed", flightWindowed},
     {"flight-frame-rate", flightFrameRate},
     {"flight-full-screen", flightFullScreen},

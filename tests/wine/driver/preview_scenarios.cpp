@@ -10,6 +10,8 @@
 namespace {
 
 constexpr char parentClass[] = "OrbivaneTestPreviewParent";
+// Long enough for the preview to report its frame rate a few times.
+constexpr DWORD previewFramesMilliseconds = 3500;
 // The size of the display control panel's preview area.
 constexpr RECT parentClientArea{100, 100, 252, 212};
 
@@ -115,22 +117,19 @@ void previewIgnoresInput(Report& report, const ScenarioArguments&) {
     endByDestroyingParent(report, saver, parent);
 }
 
-// The two title lines over the preview's sky, against a band of sky below them.
-void previewTitle(Report& report, const ScenarioArguments&) {
+// Wine shows no Direct3D output in a child of another process's window (the
+// child has no X drawable there), so the runner judges the preview's frames
+// by the saver's debugger output; the picture is kept for a person to see.
+void previewFrames(Report& report, const ScenarioArguments&) {
     PreviewParent parent;
     ChildProcess saver;
     HWND child = launchPreview(report, saver, parent);
     if (!child) {
         return;
     }
-    const Screenshot shot = settledShot(report, clientRectOnScreen(parent.window()));
-    keep(report, shot, "preview-title");
-    const int first = countPixels(shot, shotRect(shot, 0.15, 0.28, 1, 0.46), lightGrey);
-    const int second = countPixels(shot, shotRect(shot, 0.05, 0.53, 1, 0.71), lightGrey);
-    const int sky = countPixels(shot, shotRect(shot, 0, 0.8, 1, 0.98), lightGrey);
-    report.expect(first >= 30 && first > 3 * sky, "the title's first line: %d grey pixels, sky %d",
-                  first, sky);
-    report.expect(second >= 30 && second > 3 * sky, "the title's second line: %d grey pixels",
-                  second);
+    pumpMessagesFor(previewFramesMilliseconds);
+    keep(report, captureScreen(clientRectOnScreen(parent.window())), "preview");
+    report.expect(saver.running(), "the preview still runs after %lu ms",
+                  previewFramesMilliseconds);
     endByDestroyingParent(report, saver, parent);
 }

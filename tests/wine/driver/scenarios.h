@@ -20,7 +20,7 @@ void saverSwallowsSystemCommands(Report& report, const ScenarioArguments& argume
 
 void previewLayout(Report& report, const ScenarioArguments& arguments);
 void previewIgnoresInput(Report& report, const ScenarioArguments& arguments);
-void previewTitle(Report& report, const ScenarioArguments& arguments);
+void previewFrames(Report& report, const ScenarioArguments& arguments);
 
 void flightWindowed(Report& report, const ScenarioArguments& arguments);
 void flightFrameRate(Report& report, const ScenarioArguments& arguments);
