@@ -14,14 +14,8 @@ bool bright(const Rgb& p) { return std::max({p.r, p.g, p.b}) >= 110; }
 
 bool dark(const Rgb& p) { return std::max({p.r, p.g, p.b}) < 40; }
 
-bool coloured(const Rgb& p) {
-    const int high = std::max({p.r, p.g, p.b}), low = std::min({p.r, p.g, p.b});
-    return high >= 90 && high - low >= 60;
-}
-
-bool warm(const Rgb& p) { return p.r >= 120 && p.r > p.b + 50; }
-
-bool cool(const Rgb& p) { return p.b >= 100 && p.b > p.r + 40; }
+// Its glow is yellower (green above 0.75 of red), the sky's haze grey or blue.
+bool jupiterFace(const Rgb& p) { return p.r >= 40 && 10 * p.g <= 7 * p.r && 20 * p.b <= 9 * p.r; }
 
 bool yellow(const Rgb& p) { return p.r >= 150 && p.g >= 150 && 2 * p.b < std::min(p.r, p.g); }
 

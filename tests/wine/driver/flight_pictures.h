@@ -9,9 +9,7 @@
 
 bool bright(const Rgb& p);     // a star, a lit planet or a glow
 bool dark(const Rgb& p);       // the space between them
-bool coloured(const Rgb& p);   // clearly not grey
-bool warm(const Rgb& p);       // the Sun's glow, Mars, Jupiter, Saturn
-bool cool(const Rgb& p);       // Neptune, Uranus, the Earth
+bool jupiterFace(const Rgb& p);  // orange-brown, even on the night side
 bool yellow(const Rgb& p);     // the frame-rate text
 
 // A rectangle given in fractions of the shot's size.

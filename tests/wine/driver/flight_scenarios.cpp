@@ -25,11 +25,11 @@ void flightWindowed(Report& report, const ScenarioArguments&) {
     keep(report, later, "windowed-later");
 
     const int stars = countPixels(first, bright);
-    const int colours = countPixels(first, coloured) + countPixels(later, coloured);
     report.expect(stars >= 100, "a star field: %d bright pixels", stars);
-    report.expect(colours >= 200, "planet and glow colours: %d coloured pixels", colours);
-    report.note("warm pixels %d, cool pixels %d", countPixels(first, warm) + countPixels(later, warm),
-                countPixels(first, cool) + countPixels(later, cool));
+    // The flight starts with Jupiter in view, some 650 pixels of its colour;
+    // without the planets (its glow alone) there are none.
+    const int jupiter = largestPatch(later, jupiterFace);
+    report.expect(jupiter >= 150, "Jupiter's face: a patch of %d orange-brown pixels", jupiter);
     const double changed = changedShare(first, later);
     report.expect(changed >= 0.01, "the view changes as the camera flies: %.1f%% of pixels",
                   100 * changed);

@@ -112,6 +112,40 @@ int countPixels(const Screenshot& shot, const PixelTest& test) {
     return countPixels(shot, RECT{0, 0, shot.width, shot.height}, test);
 }
 
+int largestPatch(const Screenshot& shot, const PixelTest& test) {
+    const std::size_t count = shot.pixels.size();
+    const auto width = static_cast<std::size_t>(shot.width);
+    std::vector<char> open(count);
+    for (std::size_t i = 0; i < count; ++i) open[i] = test(rgbOf(shot.pixels[i])) ? 1 : 0;
+    std::vector<std::size_t> pending;
+    int largest = 0;
+    for (std::size_t start = 0; start < count; ++start) {
+        if (!open[start]) {
+            continue;
+        }
+        int size = 0;
+        open[start] = 0;
+        pending.assign(1, start);
+        while (!pending.empty()) {
+            const std::size_t i = pending.back();
+            pending.pop_back();
+            ++size;
+            const std::size_t x = i % width;
+            const std::size_t neighbours[4] = {x > 0 ? i - 1 : i, x + 1 < width ? i + 1 : i,
+                                               i >= width ? i - width : i,
+                                               i + width < count ? i + width : i};
+            for (std::size_t n : neighbours) {
+                if (open[n]) {
+                    open[n] = 0;
+                    pending.push_back(n);
+                }
+            }
+        }
+        largest = std::max(largest, size);
+    }
+    return largest;
+}
+
 double changedShare(const Screenshot& a, const Screenshot& b) {
     if (a.width != b.width || a.height != b.height || a.pixels.empty()) {
         return 0;

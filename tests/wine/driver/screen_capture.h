@@ -39,5 +39,7 @@ using PixelTest = std::function<bool(const Rgb&)>;
 // Pixels of the region (shot coordinates, clipped to the shot) that pass the test.
 int countPixels(const Screenshot& shot, const RECT& region, const PixelTest& test);
 int countPixels(const Screenshot& shot, const PixelTest& test);
+// Pixels in the largest 4-connected patch of pixels that pass the test.
+int largestPatch(const Screenshot& shot, const PixelTest& test);
 // Share of pixels whose colour differs by more than a little between two shots.
 double changedShare(const Screenshot& a, const Screenshot& b);
