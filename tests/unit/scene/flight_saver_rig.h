@@ -60,7 +60,7 @@ struct DrawSnapshot {
     bool light0 = false;
     gfx::Matrix world, view;
     gfx::Material material;
-    std::vector<float> firstVertex;  // the stream's first vertex as floats
+    std::vector<float> leadingVertices;  // the stream's first two vertices as floats
 
     std::uint32_t state(std::uint32_t renderState) const {
         const auto found = renderStates.find(renderState);
@@ -106,9 +106,9 @@ private:
         if (const gfx::Matrix* m = transform(gfx::TransformType::world)) s.world = *m;
         if (const gfx::Matrix* m = transform(gfx::TransformType::view)) s.view = *m;
         if (const gfx::Material* m = material()) s.material = *m;
-        if (stream0_ && s.stride >= 8) {
-            s.firstVertex.resize(s.stride / 4);
-            std::memcpy(s.firstVertex.data(), stream0_->bytes(), s.stride);
+        if (stream0_ && s.stride >= 8 && stream0_->description().length >= 2 * s.stride) {
+            s.leadingVertices.resize(2 * s.stride / 4);
+            std::memcpy(s.leadingVertices.data(), stream0_->bytes(), 2 * s.stride);
         }
         return s;
     }
@@ -131,6 +131,7 @@ public:
     using SaverHost::framesPerSecond_;
     using SaverHost::appTime_;
     using SaverHost::selectOutput;
+    using SaverHost::drawFrame;
 };
 
 // A saver with one recording device per screen, all writing to one log.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "flight_saver_rig.h"
+#include "core/bounded_text.h"
 #include "gfx/d3dx.h"
 
 namespace {
@@ -57,6 +58,20 @@ struct FrameRig : FlightRig {
         return shown;
     }
 };
+
+// A text's pen position and colour from its first quad, whose second vertex
+// is the glyph's top-left corner half a pixel up and left.
+struct TextPlace {
+    float x, y;
+    std::uint32_t colour;
+};
+
+TextPlace placeOf(const DrawSnapshot& draw) {
+    const std::vector<float>& v = draw.leadingVertices;
+    std::uint32_t colour = 0;
+    std::memcpy(&colour, &v[4], sizeof colour);
+    return TextPlace{v[7] + 0.5f, v[8] + 0.5f, colour};
+}
 
 TEST(FramePasses, FixedPassesDrawInOrderWithOneCallPerObject) {
     FrameRig rig;
@@ -259,10 +274,102 @@ TEST(FramePasses, PreviewDrawsOnlyTheSceneAndTheTitle) {
     EXPECT_TRUE(rig.drawsOf(slot::labelQuad).empty());
     const auto texts = rig.textDraws();
     ASSERT_EQ(texts.size(), 4u);  // two lines, each over its shadow
-    // The title's first glyph starts at 0.17 W, then 0.07 W, half a pixel left.
-    EXPECT_FLOAT_EQ(texts[0].firstVertex[0], 0.17f * 800 - 0.5f);
-    EXPECT_FLOAT_EQ(texts[1].firstVertex[0], 0.17f * 800 + 0.5f);
-    EXPECT_FLOAT_EQ(texts[2].firstVertex[0], 0.07f * 800 - 0.5f);
+    // "VANTOREL" at (0.17 W + 1, 0.3 H) over its shadow, then "ORBIVANE" at 0.07 W, 0.55 H.
+    EXPECT_FLOAT_EQ(placeOf(texts[0]).x, 0.17f * 800);
+    EXPECT_FLOAT_EQ(placeOf(texts[0]).y, 0.3f * 600 + 1);
+    EXPECT_FLOAT_EQ(placeOf(texts[1]).x, 0.17f * 800 + 1);
+    EXPECT_EQ(placeOf(texts[1]).colour, 0xc8c8c8c8u);
+    EXPECT_FLOAT_EQ(placeOf(texts[2]).x, 0.07f * 800);
+    EXPECT_FLOAT_EQ(placeOf(texts[3]).y, 0.55f * 600);
+}
+
+TEST(FramePasses, FrameRateIsYellowAtTheTopLeftOverABlackShadow) {
+    FrameRig rig;
+    rig.saver.settings().showFps = 1;
+    rig.saver.framesPerSecond_ = 60;
+    rig.render();
+    const auto texts = rig.textDraws();
+    ASSERT_EQ(texts.size(), 2u);
+    // "60.00 fps" is 9 glyphs, 8 of them visible: one draw each.
+    EXPECT_EQ(texts[0].primitiveCount, 16u);
+    const TextPlace shadow = placeOf(texts[0]), text = placeOf(texts[1]);
+    EXPECT_FLOAT_EQ(shadow.x, 3);
+    EXPECT_FLOAT_EQ(shadow.y, 1);
+    EXPECT_EQ(shadow.colour, 0xff000000u);
+    EXPECT_FLOAT_EQ(text.x, 2);
+    EXPECT_FLOAT_EQ(text.y, 0);
+    EXPECT_EQ(text.colour, 0xc8ffff00u);
+}
+
+// The ticker's lines typed out in full, as when the camera passes a planet.
+void typeInfoLines(FlightRig& rig, std::int32_t intensity) {
+    // The test types the lines itself instead of flying past a planet.
+    auto& ticker = const_cast<InfoTicker&>(rig.saver.scene().ticker());
+    ticker.enabled = true;
+    ticker.intensity = intensity;
+    for (auto& line : ticker.lines) bounded::copyText(line, "Line");
+}
+
+TEST(FramePasses, InfoPanelLinesStandFromTheBottomUpInTheUsersColour) {
+    FrameRig rig;
+    rig.saver.settings().fontColour = FontColour{0x12, 0x34, 0x56};
+    ASSERT_EQ(rig.create(), result::ok);
+    typeInfoLines(rig, 100);
+    rig.device().draws.clear();
+    rig.saver.renderScene();
+    const auto texts = rig.textDraws();
+    ASSERT_EQ(texts.size(), 10u);  // five lines over their shadows
+    // On 800 x 600 the bottom line is drawn first, at (17, 545) over its shadow
+    // at (16, 546); the top line is last, at (17, 445).
+    const TextPlace bottomShadow = placeOf(texts[0]), bottom = placeOf(texts[1]);
+    EXPECT_FLOAT_EQ(bottomShadow.x, 16);
+    EXPECT_FLOAT_EQ(bottomShadow.y, 546);
+    EXPECT_FLOAT_EQ(bottom.x, 17);
+    EXPECT_FLOAT_EQ(bottom.y, 545);
+    EXPECT_FLOAT_EQ(placeOf(texts[9]).y, 445);
+    EXPECT_EQ(bottomShadow.colour, 0x64000000u);
+    EXPECT_EQ(bottom.colour, 0x64123456u);
+}
+
+TEST(FramePasses, EachScreenPlacesItsTextsByItsOwnSize) {
+    FlightRig rig(2);
+    rig.saver.renderArea_ = Rect{0, 0, 800, 600};
+    ASSERT_EQ(rig.create(0), result::ok);
+    rig.saver.renderArea_ = Rect{800, 0, 1440, 480};
+    ASSERT_EQ(rig.create(1), result::ok);
+    typeInfoLines(rig, 200);
+    const float expected[2][2] = {{17, 545}, {0.02f * 640 + 1, 0.95f * 480 - 25}};
+    for (int screen = 0; screen < 2; ++screen) {
+        rig.saver.selectOutput(static_cast<std::uint32_t>(screen));
+        rig.device(screen).draws.clear();
+        rig.saver.renderScene();
+        std::vector<DrawSnapshot> texts;
+        for (const DrawSnapshot& d : rig.device(screen).draws) {
+            if (d.vertexFormat == gfx::VertexFormat::screen) texts.push_back(d);
+        }
+        ASSERT_EQ(texts.size(), 10u) << screen;
+        EXPECT_FLOAT_EQ(placeOf(texts[1]).x, expected[screen][0]) << screen;
+        EXPECT_FLOAT_EQ(placeOf(texts[1]).y, expected[screen][1]) << screen;
+    }
+}
+
+// The host releases and recreates the resources around a reset; the fonts'
+// default-pool buffers and state blocks must be gone by then or Reset fails.
+TEST(FramePasses, DeviceResetRebuildsTheResourcesWithoutLeaks) {
+    FrameRig rig;
+    rig.render();
+    rig.saver.outputs_[0].resourcesAcquired = true;
+    const gfx::LiveResources before = rig.device().live();
+    const std::size_t stateBlocks = rig.device().stateBlockCount();
+    rig.device().cooperativeLevel.push(result::deviceNotReset);
+    rig.saver.drawFrame();
+    EXPECT_EQ(rig.device().resetCount(), 1u);
+    EXPECT_FALSE(rig.saver.errorPending());
+    EXPECT_TRUE(rig.saver.outputs_[0].resourcesAcquired);
+    EXPECT_EQ(rig.device().live().textures, before.textures);
+    EXPECT_EQ(rig.device().live().vertexBuffers, before.vertexBuffers);
+    EXPECT_EQ(rig.device().stateBlockCount(), stateBlocks);
+    EXPECT_EQ(rig.log->count(gfx::CallKind::endScene), 2u) << "the frame is drawn after the reset";
 }
 
 }  // namespace
