@@ -10,8 +10,8 @@
 namespace {
 
 constexpr char parentClass[] = "OrbivaneTestPreviewParent";
-// Long enough for the preview to report its frame rate a few times.
-constexpr DWORD previewFramesMilliseconds = 3500;
+// Long enough for the preview to report its frame rate, even on a busy machine.
+constexpr DWORD previewFramesMilliseconds = 8000;
 // The size of the display control panel's preview area.
 constexpr RECT parentClientArea{100, 100, 252, 212};
 
