@@ -14,96 +14,44 @@ constexpr float saturnRingTilt = 0.7853982f;  // pi / 4
 constexpr float uranusRingTilt = 1.5707964f;  // pi / 2
 constexpr float skyDrop = -0.3f;              // the sky sits this much lower in view space
 
-constexpr StateSetting lightOn[] = {{StateKind::render, RenderState::lighting, on},
-                                    {StateKind::lightEnable, 0, on}};
-
-// Pass tables, in the order the pass sets them. A state a table does not
-// name keeps what the pass before left.
-constexpr StateSetting skyStart[] = {
-    {StateKind::stage0, TextureStageState::minFilter, gfx::TextureFilter::anisotropic},
-    {StateKind::stage0, TextureStageState::magFilter, gfx::TextureFilter::anisotropic},
-    {StateKind::render, RenderState::zEnable, off},
-    {StateKind::render, RenderState::zWriteEnable, off}};
-constexpr StateSetting skyEnd[] = {{StateKind::render, RenderState::zEnable, on},
-                                   {StateKind::render, RenderState::zWriteEnable, on}};
-
-constexpr StateSetting glowStart[] = {
-    {StateKind::render, RenderState::alphaBlendEnable, on},
-    {StateKind::render, RenderState::srcBlend, gfx::Blend::srcAlpha},
-    {StateKind::render, RenderState::destBlend, gfx::Blend::invSrcAlpha},
-    {StateKind::stage0, TextureStageState::colorOp, gfx::TextureOp::modulate},
-    {StateKind::stage0, TextureStageState::colorArg1, gfx::TextureArg::texture},
-    {StateKind::stage0, TextureStageState::colorArg2, gfx::TextureArg::diffuse},
-    {StateKind::render, RenderState::zEnable, off},
-    lightOn[0],
-    lightOn[1]};
-constexpr StateSetting blendingAndLightOff[] = {
-    {StateKind::render, RenderState::alphaBlendEnable, off},
-    {StateKind::render, RenderState::lighting, off},
-    {StateKind::lightEnable, 0, off}};
-
-constexpr StateSetting planetsEnd[] = {{StateKind::render, RenderState::zEnable, off},
-                                       {StateKind::render, RenderState::lighting, off},
-                                       {StateKind::lightEnable, 0, off}};
-
-// Rings are seen from both sides.
-constexpr StateSetting ringsStart[] = {
-    {StateKind::render, RenderState::cullMode, gfx::Cull::none},
-    {StateKind::render, RenderState::alphaBlendEnable, on},
-    {StateKind::render, RenderState::srcBlend, gfx::Blend::srcAlpha},
-    {StateKind::render, RenderState::destBlend, gfx::Blend::invSrcAlpha},
-    {StateKind::render, RenderState::zEnable, on},
-    lightOn[0],
-    lightOn[1]};
-constexpr StateSetting ringsEnd[] = {
-    {StateKind::render, RenderState::alphaBlendEnable, off},
-    {StateKind::render, RenderState::zEnable, off},
-    {StateKind::render, RenderState::lighting, off},
-    {StateKind::lightEnable, 0, off},
-    {StateKind::render, RenderState::cullMode, gfx::Cull::counterClockwise}};
-
-// The flare adds light to what is behind it: the destination keeps its own weight.
-constexpr StateSetting flaresStart[] = {
-    {StateKind::render, RenderState::ambient, 0},
-    {StateKind::render, RenderState::alphaBlendEnable, on},
-    {StateKind::render, RenderState::srcBlend, gfx::Blend::srcAlpha},
-    {StateKind::render, RenderState::destBlend, gfx::Blend::destAlpha},
-    {StateKind::stage0, TextureStageState::colorOp, gfx::TextureOp::modulate},
-    {StateKind::stage0, TextureStageState::colorArg1, gfx::TextureArg::texture},
-    {StateKind::stage0, TextureStageState::colorArg2, gfx::TextureArg::diffuse},
-    {StateKind::render, RenderState::zEnable, off},
-    lightOn[0],
-    lightOn[1]};
-
-// Labels are unlit: the light stays off from the flare pass.
-constexpr StateSetting labelsStart[] = {
-    {StateKind::render, RenderState::alphaBlendEnable, on},
-    {StateKind::render, RenderState::srcBlend, gfx::Blend::srcAlpha},
-    {StateKind::render, RenderState::destBlend, gfx::Blend::destAlpha},
-    {StateKind::render, RenderState::zEnable, on}};
-constexpr StateSetting labelsEnd[] = {{StateKind::render, RenderState::zEnable, off},
-                                      {StateKind::render, RenderState::alphaBlendEnable, off}};
-
-// Dust fades through its material's alpha, so alpha is modulated too.
-constexpr StateSetting dustStart[] = {
-    {StateKind::render, RenderState::alphaBlendEnable, on},
-    {StateKind::render, RenderState::srcBlend, gfx::Blend::srcAlpha},
-    {StateKind::render, RenderState::destBlend, gfx::Blend::invSrcAlpha},
-    {StateKind::stage0, TextureStageState::alphaOp, gfx::TextureOp::modulate},
-    {StateKind::stage0, TextureStageState::alphaArg1, gfx::TextureArg::texture},
-    {StateKind::stage0, TextureStageState::alphaArg2, gfx::TextureArg::diffuse},
-    {StateKind::stage0, TextureStageState::colorOp, gfx::TextureOp::modulate},
-    {StateKind::stage0, TextureStageState::colorArg1, gfx::TextureArg::texture},
-    {StateKind::stage0, TextureStageState::colorArg2, gfx::TextureArg::diffuse},
-    {StateKind::render, RenderState::zEnable, on},
-    lightOn[0],
-    lightOn[1]};
-constexpr StateSetting dustEnd[] = {
-    {StateKind::render, RenderState::alphaBlendEnable, off},
-    {StateKind::render, RenderState::lighting, off},
-    {StateKind::lightEnable, 0, off},
-    {StateKind::render, RenderState::zEnable, off},
-    {StateKind::stage0, TextureStageState::alphaOp, gfx::TextureOp::selectArg1}};
+// The groups the pass table is written in. A state no pass names keeps what
+// the pass before left.
+constexpr StateGroup lightOn = states({{StateKind::render, RenderState::lighting, on},
+                                       {StateKind::lightEnable, 0, on}});
+constexpr StateGroup lightOff = states({{StateKind::render, RenderState::lighting, off},
+                                        {StateKind::lightEnable, 0, off}});
+constexpr StateGroup light0On = states({{StateKind::lightEnable, 0, on}});
+constexpr StateGroup blendOver =
+    states({{StateKind::render, RenderState::alphaBlendEnable, on},
+            {StateKind::render, RenderState::srcBlend, gfx::Blend::srcAlpha},
+            {StateKind::render, RenderState::destBlend, gfx::Blend::invSrcAlpha}});
+// The destination keeps its own weight: flares and labels add light.
+constexpr StateGroup blendAdd =
+    states({{StateKind::render, RenderState::alphaBlendEnable, on},
+            {StateKind::render, RenderState::srcBlend, gfx::Blend::srcAlpha},
+            {StateKind::render, RenderState::destBlend, gfx::Blend::destAlpha}});
+constexpr StateGroup blendOff = states({{StateKind::render, RenderState::alphaBlendEnable, off}});
+constexpr StateGroup depthOn = states({{StateKind::render, RenderState::zEnable, on}});
+constexpr StateGroup depthOff = states({{StateKind::render, RenderState::zEnable, off}});
+constexpr StateGroup depthWriteOn = states({{StateKind::render, RenderState::zWriteEnable, on}});
+constexpr StateGroup depthWriteOff = states({{StateKind::render, RenderState::zWriteEnable, off}});
+constexpr StateGroup anisotropic =
+    states({{StateKind::stage0, TextureStageState::minFilter, gfx::TextureFilter::anisotropic},
+            {StateKind::stage0, TextureStageState::magFilter, gfx::TextureFilter::anisotropic}});
+constexpr StateGroup colourTimesDiffuse =
+    states({{StateKind::stage0, TextureStageState::colorOp, gfx::TextureOp::modulate},
+            {StateKind::stage0, TextureStageState::colorArg1, gfx::TextureArg::texture},
+            {StateKind::stage0, TextureStageState::colorArg2, gfx::TextureArg::diffuse}});
+constexpr StateGroup alphaTimesDiffuse =
+    states({{StateKind::stage0, TextureStageState::alphaOp, gfx::TextureOp::modulate},
+            {StateKind::stage0, TextureStageState::alphaArg1, gfx::TextureArg::texture},
+            {StateKind::stage0, TextureStageState::alphaArg2, gfx::TextureArg::diffuse}});
+constexpr StateGroup textureAlpha =
+    states({{StateKind::stage0, TextureStageState::alphaOp, gfx::TextureOp::selectArg1}});
+constexpr StateGroup noAmbient = states({{StateKind::render, RenderState::ambient, 0}});
+constexpr StateGroup cullNone = states({{StateKind::render, RenderState::cullMode, gfx::Cull::none}});
+constexpr StateGroup cullBack =
+    states({{StateKind::render, RenderState::cullMode, gfx::Cull::counterClockwise}});
 
 gfx::Material uniformMaterial(float value) {
     const gfx::ColorValue c{value, value, value, value};
@@ -151,7 +99,7 @@ void FlightSaver::drawSpriteQuad(int quadSlot, std::uint32_t vertexFormat, std::
 
 void FlightSaver::drawSkyBox() {
     gfx::Device& device = *currentDevice_;
-    applyStates(device, skyStart);
+    applyStates(device, {anisotropic, depthOff, depthWriteOff});
     gfx::Matrix identity;
     device.setTransform(gfx::TransformType::world, gfx::matrixIdentity(identity));
     device.setVertexShader(gfx::VertexFormat::textured);
@@ -170,12 +118,12 @@ void FlightSaver::drawSkyBox() {
         device.drawPrimitive(gfx::PrimitiveType::triangleStrip, 4 * static_cast<std::uint32_t>(face), 2);
     }
     device.setTransform(gfx::TransformType::view, view);
-    applyStates(device, skyEnd);
+    applyStates(device, {depthOn, depthWriteOn});
 }
 
 void FlightSaver::drawGlows() {
     gfx::Device& device = *currentDevice_;
-    applyStates(device, glowStart);
+    applyStates(device, {blendOver, colourTimesDiffuse, depthOff, lightOn});
     const auto& planets = scene_.planets();
     for (int k = 0; k < body::count; ++k) {
         const PlanetRecord& record = planets[k];
@@ -187,17 +135,15 @@ void FlightSaver::drawGlows() {
         drawSpriteQuad(slot::spriteQuad, gfx::VertexFormat::textured, sizeof(TexturedVertex),
                        k == body::sun ? slot::sunGlow : slot::planetGlow);
     }
-    applyStates(device, blendingAndLightOff);
+    applyStates(device, {blendOff, lightOff});
 }
 
 void FlightSaver::drawPlanets() {
     gfx::Device& device = *currentDevice_;
-    const StateSetting start[] = {
-        {StateKind::render, RenderState::zEnable, on},
-        {StateKind::lightEnable, 0, on},
-        {StateKind::render, RenderState::ambient,
-         settings_.moreAmbient ? ambientBright : ambientDim}};
-    applyStates(device, start);
+    // Lighting itself is switched on again before each planet.
+    const StateGroup ambient = states({{StateKind::render, RenderState::ambient,
+                                        settings_.moreAmbient ? ambientBright : ambientDim}});
+    applyStates(device, {depthOn, light0On, ambient});
     const float spin = appTime_ / 6;
     const auto& planets = scene_.planets();
     for (int k = 1; k < body::count; ++k) {
@@ -213,12 +159,13 @@ void FlightSaver::drawPlanets() {
         device.setTexture(0, current()[slot::surfaceBase + k].texture());
         device.drawPrimitive(gfx::PrimitiveType::triangleStrip, 0, counts_.spheres[level] - 2);
     }
-    applyStates(device, planetsEnd);
+    applyStates(device, {depthOff, lightOff});
 }
 
 void FlightSaver::drawRings() {
     gfx::Device& device = *currentDevice_;
-    applyStates(device, ringsStart);
+    // Rings are seen from both sides.
+    applyStates(device, {cullNone, blendOver, depthOn, lightOn});
     struct Ring {
         int record, ringSlot;
         float tilt;
@@ -237,12 +184,12 @@ void FlightSaver::drawRings() {
         device.setTexture(0, current()[slot::ringTexture].texture());
         device.drawPrimitive(gfx::PrimitiveType::triangleStrip, 0, ring.vertices - 2);
     }
-    applyStates(device, ringsEnd);
+    applyStates(device, {blendOff, depthOff, lightOff, cullBack});
 }
 
 void FlightSaver::drawFlares() {
     gfx::Device& device = *currentDevice_;
-    applyStates(device, flaresStart);
+    applyStates(device, {noAmbient, blendAdd, colourTimesDiffuse, depthOff, lightOn});
     if (scene_.flareVisible()) {
         for (const FlareElement& element : scene_.flare()) {
             const float size = element.placedSize;
@@ -253,12 +200,13 @@ void FlightSaver::drawFlares() {
                            slot::firstFlare + element.textureKind);
         }
     }
-    applyStates(device, blendingAndLightOff);
+    applyStates(device, {blendOff, lightOff});
 }
 
 void FlightSaver::drawLabels() {
     gfx::Device& device = *currentDevice_;
-    applyStates(device, labelsStart);
+    // Labels are unlit: the light stays off from the flare pass.
+    applyStates(device, {blendAdd, depthOn});
     const auto& planets = scene_.planets();
     for (const PlanetDistance& entry : scene_.drawOrder()) {
         const int k = entry.index;
@@ -273,12 +221,13 @@ void FlightSaver::drawLabels() {
         drawSpriteQuad(slot::labelQuad, gfx::VertexFormat::textured, sizeof(TexturedVertex),
                        slot::firstLabel + k);
     }
-    applyStates(device, labelsEnd);
+    applyStates(device, {depthOff, blendOff});
 }
 
 void FlightSaver::drawDust() {
     gfx::Device& device = *currentDevice_;
-    applyStates(device, dustStart);
+    // Dust fades through its material's alpha, so alpha is modulated too.
+    applyStates(device, {blendOver, alphaTimesDiffuse, colourTimesDiffuse, depthOn, lightOn});
     for (const DustParticle& particle : scene_.dust().particles()) {
         if (!particle.alive) continue;
         const float size = particle.size;
@@ -288,5 +237,5 @@ void FlightSaver::drawDust() {
         drawSpriteQuad(slot::spriteQuad, gfx::VertexFormat::textured, sizeof(TexturedVertex),
                        slot::dust);
     }
-    applyStates(device, dustEnd);
+    applyStates(device, {blendOff, lightOff, depthOff, textureAlpha});
 }

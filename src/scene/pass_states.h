@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include "gfx/device.h"
 
@@ -13,14 +14,24 @@ enum class StateKind : std::uint8_t {
 };
 
 struct StateSetting {
-    StateKind kind;
-    std::uint32_t state;
-    std::uint32_t value;
+    StateKind kind = StateKind::render;
+    std::uint32_t state = 0;
+    std::uint32_t value = 0;
 };
 
-void applyStates(gfx::Device& device, const StateSetting* settings, std::size_t count);
+// A named group of a few settings, such as "blending SRCALPHA-INVSRCALPHA".
+struct StateGroup {
+    static constexpr std::size_t capacity = 3;
+    StateSetting settings[capacity] = {};
+    std::size_t count = 0;
+};
 
-template <std::size_t N>
-void applyStates(gfx::Device& device, const StateSetting (&settings)[N]) {
-    applyStates(device, settings, N);
+// More than `capacity` settings do not compile where the group is constexpr.
+constexpr StateGroup states(std::initializer_list<StateSetting> settings) {
+    StateGroup g;
+    for (const StateSetting& s : settings) g.settings[g.count++] = s;
+    return g;
 }
+
+// Applies the groups in order.
+void applyStates(gfx::Device& device, std::initializer_list<StateGroup> groups);

@@ -198,9 +198,8 @@ inline gfx::RecordingAdapter hardwareAdapter(MonitorHandle monitor, const Rect& 
     return adapter;
 }
 
-// Everything a host needs, wired together. The Direct3D object it hands out
-// has one hardware adapter per monitor; its devices write to `calls`.
-struct HostRig {
+// The platform fakes a host works with.
+struct HostFakes {
     ManualClock clock;
     FrameTimer timer{clock};
     FakeSystemServices system;
@@ -208,7 +207,14 @@ struct HostRig {
     FakeUserLibrary userLibrary;
     MultiMonitor monitors{userLibrary};
     MemoryStore store;
-    TestHost host{HostServices{system, windows, timer, monitors, store}};
+
+    HostServices services() { return HostServices{system, windows, timer, monitors, store}; }
+};
+
+// Everything a host needs, wired together. The Direct3D object it hands out
+// has one hardware adapter per monitor; its devices write to `calls`.
+struct HostRig : HostFakes {
+    TestHost host{services()};
     std::shared_ptr<gfx::CallLog> calls = std::make_shared<gfx::CallLog>();
     std::vector<gfx::RecordingAdapter> adapters;
     gfx::RecordingDirect3D* direct3D = nullptr;  // the one handed out, while it lives

@@ -135,20 +135,12 @@ public:
 };
 
 // A saver with one recording device per screen, all writing to one log.
-struct FlightRig {
-    ManualClock clock;
-    FrameTimer timer{clock};
-    FakeSystemServices system;
-    FakeWindowSystem windows;
-    FakeUserLibrary userLibrary;
-    MultiMonitor monitors{userLibrary};
-    MemoryStore store;
+struct FlightRig : HostFakes {
     SceneResourceLibrary resources;
     FakeGlyphRasterizer glyphs;
     std::shared_ptr<gfx::CallLog> log = std::make_shared<gfx::CallLog>();
     std::vector<SnapshotDevice*> devices;
-    TestFlightSaver saver{HostServices{system, windows, timer, monitors, store}, clock, resources,
-                          glyphs};
+    TestFlightSaver saver{services(), clock, resources, glyphs};
 
     explicit FlightRig(int screens = 1, RunMode mode = RunMode::Windowed) {
         saver.runMode_ = mode;
@@ -167,6 +159,11 @@ struct FlightRig {
     Result create(int screen = 0) {
         saver.selectOutput(static_cast<std::uint32_t>(screen));
         return saver.createSceneResources();
+    }
+    // Creates a screen's resources with that screen's render area.
+    Result createSized(int screen, const Rect& area) {
+        saver.renderArea_ = area;
+        return create(screen);
     }
     Result release(int screen = 0) {
         saver.selectOutput(static_cast<std::uint32_t>(screen));

@@ -333,10 +333,8 @@ TEST(FramePasses, InfoPanelLinesStandFromTheBottomUpInTheUsersColour) {
 
 TEST(FramePasses, EachScreenPlacesItsTextsByItsOwnSize) {
     FlightRig rig(2);
-    rig.saver.renderArea_ = Rect{0, 0, 800, 600};
-    ASSERT_EQ(rig.create(0), result::ok);
-    rig.saver.renderArea_ = Rect{800, 0, 1440, 480};
-    ASSERT_EQ(rig.create(1), result::ok);
+    ASSERT_EQ(rig.createSized(0, Rect{0, 0, 800, 600}), result::ok);
+    ASSERT_EQ(rig.createSized(1, Rect{800, 0, 1440, 480}), result::ok);
     typeInfoLines(rig, 200);
     const float expected[2][2] = {{17, 545}, {0.02f * 640 + 1, 0.95f * 480 - 25}};
     for (int screen = 0; screen < 2; ++screen) {

@@ -164,10 +164,8 @@ TEST(SceneResources, CreationSetsTheDeviceStateOnceAndLeavesLightZeroOff) {
 
 TEST(SceneResources, EachScreenHasItsOwnTableAndOverlaySize) {
     FlightRig rig(2);
-    rig.saver.renderArea_ = Rect{0, 0, 1024, 768};
-    ASSERT_EQ(rig.create(0), result::ok);
-    rig.saver.renderArea_ = Rect{1024, 0, 1664, 480};
-    ASSERT_EQ(rig.create(1), result::ok);
+    ASSERT_EQ(rig.createSized(0, Rect{0, 0, 1024, 768}), result::ok);
+    ASSERT_EQ(rig.createSized(1, Rect{1024, 0, 1664, 480}), result::ok);
     EXPECT_EQ(rig.table(0).overlayWidth, 1024);
     EXPECT_EQ(rig.table(0).overlayHeight, 768);
     EXPECT_EQ(rig.table(1).overlayWidth, 640);
