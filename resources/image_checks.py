@@ -17,6 +17,14 @@ def _spread(rgb):
     return rgb.reshape(-1, 3).std(axis=0).max()
 
 
+def _banded(rgb):
+    """Belts and zones: away from the poles, the rows differ much more from each other
+    than the texels of a row do."""
+    rows = rgb.shape[0]
+    middle = rgb[rows * 15 // 100: rows * 85 // 100]
+    return middle.mean(axis=1).std(axis=0).max() > 1.5 * middle.std(axis=1).mean()
+
+
 # What a person names each body by, as conditions on its map: mean colour m (r, g, b),
 # and the map itself.
 BODY_LOOKS = {
@@ -24,9 +32,10 @@ BODY_LOOKS = {
     and _share(rgb.max(-1) < 0.45) > 0.01,
     "Neptune": lambda m, rgb: m[2] > m[0] + 0.35 and m[2] > m[1] + 0.25,
     "Uranus": lambda m, rgb: m[1] > m[0] + 0.1 and m[2] > m[0] + 0.1 and _spread(rgb) < 0.06,
-    "Saturn": lambda m, rgb: m[0] > m[1] > m[2] and m.mean() > 0.6 and _spread(rgb) < 0.14,
+    "Saturn": lambda m, rgb: m[0] > m[1] > m[2] and m.mean() > 0.6 and _spread(rgb) < 0.14
+    and _banded(rgb),
     "Jupiter": lambda m, rgb: m[0] > m[1] > m[2] and _share(rgb[..., 0] - rgb[..., 1] > 0.3) > 0.001
-    and rgb[..., 0].std(axis=0).mean() > 0.05,
+    and _banded(rgb),
     "Mars": lambda m, rgb: m[0] > 1.5 * m[1] > 1.5 * m[2] and rgb[:3].mean() > 0.85,
     "Earth": lambda m, rgb: _share(rgb[..., 2] > rgb[..., 0] + 0.2) > 0.3
     and _share((rgb[..., 1] > rgb[..., 2] + 0.05) & (rgb.max(-1) < 0.8)) > 0.05

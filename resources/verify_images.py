@@ -12,6 +12,7 @@ import sys
 import numpy as np
 
 import image_formats
+import resource_script
 from image_checks import check_body, check_label, check_ring, check_sprite
 from sky_checks import check_sky
 
@@ -30,17 +31,26 @@ BITMAPS = {153: (218, 289, 8), 165: (54, 96, None)}
 
 
 class Pictures:
-    """The built files, found by the resource script, read on demand."""
+    """The data of each picture resource: {(type, id): bytes}."""
 
-    def __init__(self, images_dir, resources):
-        self.images_dir, self.resources = images_dir, resources
+    def __init__(self, files):
+        self.files = files
+
+    @classmethod
+    def built(cls, images_dir, resources):
+        """The built files that the resource script names."""
+        files = {}
+        for key, name in resources.items():
+            path = os.path.join(images_dir, name)
+            if os.path.exists(path):
+                with open(path, "rb") as image:
+                    files[key] = image.read()
+        return cls(files)
 
     def data(self, kind, number):
-        name = self.resources.get((kind, number))
-        if name is None:
-            raise ValueError(f"{kind} {number} is not in images.rc")
-        with open(os.path.join(self.images_dir, name), "rb") as image:
-            return image.read()
+        if (kind, number) not in self.files:
+            raise ValueError("missing: not in images.rc, or its file was not made")
+        return self.files[(kind, number)]
 
 
 def read_jpeg(pictures, number, size, problems):
@@ -129,19 +139,19 @@ def check_bitmaps(pictures, problems):
                             f"needs {bits} bits with at most 256")
 
 
+def check_all(pictures):
+    problems = []
+    for check in (check_skies, check_surfaces, check_sprites, check_labels, check_bitmaps):
+        check(pictures, problems)
+    return problems
+
+
 def main(argv):
     if len(argv) != 3:
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2
-    import resource_script
-    pictures = Pictures(argv[1], resource_script.image_resources(argv[2]))
-    problems = []
-    for check in (check_skies, check_surfaces, check_sprites, check_labels, check_bitmaps):
-        check(pictures, problems)
-    for problem in problems:
-        print(problem)
-    print(f"{len(problems)} picture problems in {argv[1]}")
-    return 1 if problems else 0
+    problems = check_all(Pictures.built(argv[1], resource_script.image_resources(argv[2])))
+    return resource_script.report(problems, "picture", argv[1])
 
 
 if __name__ == "__main__":

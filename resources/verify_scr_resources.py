@@ -191,10 +191,7 @@ def main(argv):
     check_pictures(resources, argv[2], argv[3], problems)
     check_manifest(resources, problems)
     check_version(resources, problems)
-    for problem in problems:
-        print(problem)
-    print(f"{len(problems)} resource problems in {argv[1]}")
-    return 1 if problems else 0
+    return resource_script.report(problems, "resource", argv[1])
 
 
 if __name__ == "__main__":

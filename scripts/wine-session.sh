@@ -5,9 +5,12 @@
 #   source scripts/wine-session.sh
 #   wine_session_begin                 # cleans up on exit
 #   wine_session_start_display [Xvfb options]   # exports DISPLAY
+#   wine_session_start_two_monitor_display      # or two monitors side by side
 #   wine_session_copy_prefix "$template" "$dir"   # or wine_session_make_prefix "$dir"
 #   wine_session_wine program.exe /t
 #   wine_session_screenshot shot.png
+#   wine_session_set_default_audio build/windows/orbivane-soundtrack.mp3
+#   wine_session_start_audio_sink "$dir"   # sound goes to a file instead of a device
 
 WINE_SESSION_WINE="${WINE_SESSION_WINE:-/usr/lib/wine/wine64}"
 WINE_SESSION_WINESERVER="${WINE_SESSION_WINESERVER:-/usr/lib/wine/wineserver}"
@@ -16,7 +19,10 @@ WINE_SESSION_BASE_OVERRIDES="mscoree,mshtml="
 WINE_SESSION_DISPLAY_TIMEOUT=20
 
 WINE_SESSION_XVFB_PID=""
+WINE_SESSION_XEPHYR_PID=""
 WINE_SESSION_PREFIX=""
+WINE_SESSION_AUDIO_DRAIN_PID=""
+WINE_SESSION_SETTINGS_KEY='HKCU\Software\Vantorel\Screensavers\Orbivane'
 
 wine_session_say() { printf 'wine-session: %s\n' "$*" >&2; }
 
@@ -34,6 +40,20 @@ wine_session_require_tools() {
   fi
 }
 
+# Prints the display number an X server wrote to the file, once it has, or
+# nothing when the server ended or the time ran out.
+wine_session_wait_for_number() {
+  local file="$1" pid="$2" waited=0 number=""
+  while ((waited < WINE_SESSION_DISPLAY_TIMEOUT * 10)); do
+    number="$(tr -dc '0-9' <"$file")"
+    [[ -n "$number" ]] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+    ((waited += 1))
+  done
+  printf '%s' "$number"
+}
+
 # Starts Xvfb on a free display and exports DISPLAY once the server answers.
 # Extra arguments go to Xvfb.
 # Xvfb itself picks the number (skipping displays whose /tmp/.X<N>-lock exists)
@@ -43,19 +63,31 @@ wine_session_start_display() {
   number_file="$(mktemp)"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$number_file" >/dev/null 2>&1 &
   WINE_SESSION_XVFB_PID=$!
-  local waited=0 number=""
-  while ((waited < WINE_SESSION_DISPLAY_TIMEOUT * 10)); do
-    number="$(tr -dc '0-9' <"$number_file")"
-    [[ -n "$number" ]] && break
-    if ! kill -0 "$WINE_SESSION_XVFB_PID" 2>/dev/null; then
-      break
-    fi
-    sleep 0.1
-    ((waited += 1))
-  done
+  local number
+  number="$(wine_session_wait_for_number "$number_file" "$WINE_SESSION_XVFB_PID")"
   rm -f "$number_file"
   if [[ -z "$number" ]] || ! xdpyinfo -display ":$number" >/dev/null 2>&1; then
     wine_session_say "Xvfb did not start"
+    return 1
+  fi
+  export DISPLAY=":$number"
+}
+
+# Two monitors side by side: a nested Xephyr with Xinerama inside a private Xvfb,
+# its screens (0,0)-(1024,768) and (1024,0)-(1824,600). Exports DISPLAY as the
+# Xephyr display; Wine sees two monitors there and Direct3D two adapters.
+wine_session_start_two_monitor_display() {
+  wine_session_start_display -screen 0 1824x768x24 || return 1
+  local outer="$DISPLAY" number_file
+  number_file="$(mktemp)"
+  DISPLAY="$outer" Xephyr -displayfd 3 +xinerama -extension RANDR -nolisten tcp \
+    -screen 1024x768+0+0 -screen 800x600+1024+0 3>"$number_file" >/dev/null 2>&1 &
+  WINE_SESSION_XEPHYR_PID=$!
+  local number
+  number="$(wine_session_wait_for_number "$number_file" "$WINE_SESSION_XEPHYR_PID")"
+  rm -f "$number_file"
+  if [[ -z "$number" ]] || ! xdpyinfo -display ":$number" >/dev/null 2>&1; then
+    wine_session_say "Xephyr did not start"
     return 1
   fi
   export DISPLAY=":$number"
@@ -108,8 +140,61 @@ wine_session_screenshot() {
   xwd -root -display "$DISPLAY" -silent | convert xwd:- "$1"
 }
 
+# The Windows path of a file of this machine, on the drive Wine maps to /.
+wine_session_windows_path() {
+  local absolute
+  absolute="$(realpath -m "$1")"
+  printf 'Z:%s' "${absolute//\//\\}"
+}
+
+# Names the file as the saver's default soundtrack ("Default Audio") in the prefix.
+wine_session_set_default_audio() {
+  "$WINE_SESSION_WINE" reg add "$WINE_SESSION_SETTINGS_KEY" /v "Default Audio" /t REG_SZ \
+    /d "$(wine_session_windows_path "$1")" /f >/dev/null 2>&1
+}
+
+# Sends the sound of every program of this session to $dir/recording.raw as raw
+# 16-bit stereo at 44.1 kHz, through an ALSA file sink in a home of its own.
+# The sink writes into a FIFO that one reader drains into the recording: a plain
+# file would be truncated each time the device is reopened. The null slave has no
+# clock, so the recording holds stretches of silence: count the sounding samples.
+# Exports WINE_SESSION_AUDIO_RECORDING.
+wine_session_start_audio_sink() {
+  local dir="$1"
+  mkdir -p "$dir/home"
+  rm -f "$dir/sink.fifo" "$dir/recording.raw"
+  mkfifo "$dir/sink.fifo"
+  cat >"$dir/home/.asoundrc" <<ASOUNDRC
+pcm.!default {
+  type plug
+  slave { pcm "recording"; format S16_LE; channels 2; rate 44100 }
+}
+pcm.recording {
+  type file
+  slave.pcm "null"
+  file "$dir/sink.fifo"
+  format "raw"
+}
+ASOUNDRC
+  # Opened for reading and writing, the FIFO never reports an end between writers.
+  cat 0<>"$dir/sink.fifo" >"$dir/recording.raw" &
+  WINE_SESSION_AUDIO_DRAIN_PID=$!
+  export HOME="$dir/home"
+  export WINE_SESSION_AUDIO_RECORDING="$dir/recording.raw"
+}
+
 wine_session_cleanup() {
   wine_session_stop_wine
+  if [[ -n "$WINE_SESSION_XEPHYR_PID" ]]; then
+    kill "$WINE_SESSION_XEPHYR_PID" 2>/dev/null || true
+    wait "$WINE_SESSION_XEPHYR_PID" 2>/dev/null || true
+    WINE_SESSION_XEPHYR_PID=""
+  fi
+  if [[ -n "$WINE_SESSION_AUDIO_DRAIN_PID" ]]; then
+    kill "$WINE_SESSION_AUDIO_DRAIN_PID" 2>/dev/null || true
+    wait "$WINE_SESSION_AUDIO_DRAIN_PID" 2>/dev/null || true
+    WINE_SESSION_AUDIO_DRAIN_PID=""
+  fi
   if [[ -n "$WINE_SESSION_XVFB_PID" ]]; then
     kill "$WINE_SESSION_XVFB_PID" 2>/dev/null || true
     wait "$WINE_SESSION_XVFB_PID" 2>/dev/null || true

@@ -29,7 +29,7 @@ cc -shared -fPIC -O2 -o "$work/swap_counter.so" "$here/swap_counter.c" -ldl
 trap 'wine_session_cleanup; rm -rf "$work/prefix"' EXIT
 trap 'exit 130' INT TERM
 wine_session_start_display -screen 0 1024x768x24
-template="$repo/build/native/wine-template-prefix"
+template="${FRAME_COST_TEMPLATE:-$repo/build/native/wine-template-prefix}"
 if [[ -f "$template/system.reg" ]]; then
   wine_session_copy_prefix "$template" "$work/prefix"
 else

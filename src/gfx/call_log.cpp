@@ -8,6 +8,7 @@ const char* callName(CallKind kind) {
     switch (kind) {
         case CallKind::createDevice: return "createDevice";
         case CallKind::destroyDevice: return "destroyDevice";
+        case CallKind::releaseDirect3D: return "releaseDirect3D";
         case CallKind::testCooperativeLevel: return "testCooperativeLevel";
         case CallKind::reset: return "reset";
         case CallKind::present: return "present";

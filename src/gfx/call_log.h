@@ -16,6 +16,7 @@ class RecordingDevice;
 enum class CallKind : std::uint8_t {
     createDevice,
     destroyDevice,
+    releaseDirect3D,
     testCooperativeLevel,
     reset,
     present,

@@ -82,9 +82,12 @@ Result SaverHost::execute() {
         case RunMode::Preview:
         case RunMode::Saver:
         case RunMode::Windowed:
-            // A preview without its window has nothing to show and nothing
-            // would ever tell it to end.
-            if (mainWindow_ != 0) runFrameLoop();
+            if (mainWindow_ != 0)
+                runFrameLoop();
+            else if (runMode_ != RunMode::Preview)
+                showErrorBox(errorCode_);
+            // A preview without its window has nowhere to show its error, and
+            // nothing would ever tell it to end.
             break;
         case RunMode::SetPassword:
             // The system's password-change dialog opens here.

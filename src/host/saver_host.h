@@ -11,6 +11,7 @@
 #include "display/monitors.h"
 #include "display/screen_output.h"
 #include "gfx/device.h"
+#include "host/dialog_system.h"
 #include "host/frame_timer.h"
 #include "host/run_mode.h"
 #include "host/system_services.h"
@@ -24,6 +25,7 @@ struct HostServices {
     FrameTimer& timer;
     MultiMonitor& monitors;
     SettingsStore& store;
+    DialogSystem& dialogs;
 };
 
 // The screen-saver host: run mode, windows, frame loop, devices, errors. The
@@ -119,6 +121,17 @@ protected:
 
     // Errors.
     Result showErrorBox(Result code);
+    void animateMessageBox();
+    float messageBoxTimeStep();
+    void stepMessageBox(MonitorRecord& monitor, float dt);
+    MonitorRecord* monitorOfWindow(WindowHandle window);
+
+    // Painting.
+    void paintWindow(WindowHandle window);
+    void paintWindowContents(WindowHandle window, PaintContext context);
+
+    // The display-settings dialog over the adapter records, owned by `owner`.
+    void showDisplaySettings(WindowHandle owner);
 
     HostServices services_;
 
@@ -155,6 +168,9 @@ protected:
     // Frame-rate measurement.
     std::uint32_t frameCount_ = 0;
     float lastMeasurementTime_ = 0;
+
+    // Millisecond clock at the previous message-box step; 0 before the first.
+    std::uint32_t lastMessageBoxStepMs_ = 0;
 
     // Last mouse position seen by any saver window.
     std::int32_t lastMouseX_ = -1;

@@ -16,7 +16,7 @@ constexpr std::uint32_t windowedFallbackFormats[] = {gfx::Format::a8r8g8b8, gfx:
 // reached by falling back is remembered for the next run.
 Result SaverHost::createFullScreenDevice(ScreenOutput& output) {
     AdapterRecord* adapter = adapters_.find(static_cast<std::int32_t>(output.adapterIndex));
-    if (!adapter || adapter->deviceCount == 0) return result::fail;
+    if (!adapter || adapter->deviceCount == 0 || !direct3D_) return result::fail;
     const std::int32_t chosen = chooseFullScreenDevice(*adapter);
     if (chosen < 0) return result::noHardwareDevice;
     DeviceRecord& device = adapter->devices[chosen];
@@ -40,14 +40,15 @@ Result SaverHost::createFullScreenDevice(ScreenOutput& output) {
         if (!findSmallerMode(device)) return r;
     }
     const ModeRecord& used = device.modes[device.currentMode];
-    if (fellBack) rememberFallbackMode(*adapter, gfx::DisplayMode{used.width, used.height, 0, used.format});
+    if (fellBack)
+        rememberFallbackMode(*adapter, gfx::DisplayMode{used.width, used.height, 0, used.format});
     reportDevice(output);
     return result::ok;
 }
 
 Result SaverHost::createWindowedDevice(ScreenOutput& output) {
     AdapterRecord* adapter = adapters_.find(static_cast<std::int32_t>(output.adapterIndex));
-    if (!adapter) return result::fail;
+    if (!adapter || !direct3D_) return result::fail;
     adapter->currentDevice = AdapterRecord::noDevice;
     const std::int32_t chosen = chooseWindowedDevice(*adapter);
     if (chosen < 0) return result::noHardwareDevice;
@@ -86,7 +87,8 @@ bool SaverHost::findWindowedFormat(std::uint32_t adapterIndex, const AdapterReco
 void SaverHost::reportDevice(const ScreenOutput& output) {
     DeviceFacts facts;
     facts.monitorIndex = static_cast<std::int32_t>(output.monitorIndex);
-    if (output.monitorIndex < monitors_.count) facts.monitor = &monitors_.records[output.monitorIndex];
+    if (output.monitorIndex < monitors_.count)
+        facts.monitor = &monitors_.records[output.monitorIndex];
     facts.adapterIndex = output.adapterIndex;
     facts.adapter = adapters_.find(static_cast<std::int32_t>(output.adapterIndex));
     facts.kind = output.deviceType;

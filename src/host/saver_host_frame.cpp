@@ -31,8 +31,10 @@ Result SaverHost::runFrameLoop() {
             continue;
         }
         services_.system.sleep(sleepBeforeFrameMs);
-        // While an error is pending its message box moves instead.
-        if (!errorPending_) drawFrame();
+        if (errorPending_)
+            animateMessageBox();
+        else
+            drawFrame();
     }
     return result::ok;
 }

@@ -8,8 +8,9 @@ constexpr const char* settingsKeyPath = "Software\\Vantorel\\Screensavers\\Orbiv
 }  // namespace
 
 FlightSaver::FlightSaver(const HostServices& services, Clock& clock, ResourceLibrary& resources,
-                         GlyphRasterizer& glyphs)
-    : SaverHost(services), clock_(clock), resources_(resources), glyphs_(glyphs) {
+                         MediaSystem& media, GlyphRasterizer& glyphs)
+    : SaverHost(services), clock_(clock), resources_(resources), glyphs_(glyphs),
+      soundtrack_(media) {
     services_.system.initCommonControls();
     std::strncpy(registryKeyPath_, settingsKeyPath, sizeof registryKeyPath_ - 1);
     services_.system.loadString(titleStringId, title_, titleCapacity);
@@ -40,5 +41,7 @@ void FlightSaver::writeToKey(SettingsStore& store, StoreKey settingsKey) {
 }
 
 Result FlightSaver::advanceScene() {
-    return scene_.advanceScene(appTime_, settings_, currentDevice_, clock_);
+    scene_.advanceScene(appTime_, settings_, currentDevice_, clock_);
+    if (audioActive()) updateSoundtrack();
+    return result::ok;
 }

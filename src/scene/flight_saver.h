@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 
+#include "audio/media_graph.h"
+#include "audio/soundtrack.h"
 #include "core/clock.h"
 #include "core/resource_library.h"
 #include "gfx/types.h"
@@ -9,6 +11,7 @@
 #include "scene/scene_resources.h"
 #include "scene/solar_scene.h"
 #include "settings/saver_settings.h"
+#include "settings/settings_dialog.h"
 #include "settings/stored_settings.h"
 #include "text/glyph_rasterizer.h"
 
@@ -20,20 +23,21 @@ struct GeometryCounts {
 };
 
 // The solar-system flight: the application that plugs into the host.
-class FlightSaver : public SaverHost, private ScreenSettingsPass {
+class FlightSaver : public SaverHost, private ScreenSettingsPass, private SettingsDialogHost {
 public:
     static constexpr int screenTableCount = 10;
 
     // The glyph rasteriser draws the fonts' atlases; it must outlive the saver.
     FlightSaver(const HostServices& services, Clock& clock, ResourceLibrary& resources,
-                GlyphRasterizer& glyphs);
+                MediaSystem& media, GlyphRasterizer& glyphs);
 
     // The user's settings in the store, with the per-screen values: the
     // configuration dialog stores them when it opens and on OK, and reads them
     // back on Cancel.
-    bool readStoredSettings();
-    void storeSettings();
+    bool readStoredSettings() override;
+    void storeSettings() override;
     void loadUserSettings() override;
+    void showSettingsDialog() override;
 
     void selectScreenResources(std::uint32_t outputIndex) override;
     Result createSceneResources() override;
@@ -42,7 +46,8 @@ public:
     Result renderScene() override;
 
     const SolarScene& scene() const { return scene_; }
-    SaverSettings& settings() { return settings_; }
+    SaverSettings& settings() override { return settings_; }
+    const Soundtrack& soundtrack() const { return soundtrack_; }
     const SceneResources& screenResources(int screen) const { return tables_[screen]; }
     const GeometryCounts& geometryCounts() const { return counts_; }
 
@@ -76,10 +81,17 @@ protected:
     SolarScene scene_;
 
 private:
+    void showDisplaySettings(WindowHandle owner) override;
     SettingsPlace settingsPlace();
     SettingsFields settingsFields() { return SettingsFields{settings_, desktopMode_}; }
     void readFromKey(SettingsStore& store, StoreKey settingsKey) override;
     void writeToKey(SettingsStore& store, StoreKey settingsKey) override;
+
+    // The soundtrack steps (flight_saver_soundtrack.cpp).
+    bool audioActive() const;
+    Result startSoundtrack();
+    void updateSoundtrack();
+    void releaseSoundtrack();
 
     Clock& clock_;
     ResourceLibrary& resources_;
@@ -91,4 +103,5 @@ private:
     gfx::Light light0_;
     gfx::Matrix inverseView_;  // of the camera, taken once per frame
     char frameRateText_[32] = {};
+    Soundtrack soundtrack_;
 };

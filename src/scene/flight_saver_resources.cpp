@@ -75,7 +75,7 @@ Result FlightSaver::createSceneResources() {
     light0_ = makeLight0();
     device.setLight(0, light0_);
     createFonts();
-    // The soundtrack starts here when audio is active.
+    if (audioActive()) startSoundtrack();
     return result::ok;
 }
 
@@ -88,7 +88,7 @@ Result FlightSaver::releaseSceneResources() {
     table.emptyRange(slot::surfaceBase, slot::firstLabel + 9);
     table.emptyRange(slot::ringTexture, slot::ringTexture);
     table.emptyRange(slot::planetGlow, slot::dust);
-    // The soundtrack is released here when audio is active.
+    if (audioActive()) releaseSoundtrack();
     return result::ok;
 }
 

@@ -2,9 +2,9 @@
 # Runs one driver scenario against the real saver on its own virtual display and
 # its own copy of the template prefix, so scenarios can run in parallel.
 # Usage: run_scenario.sh <windows-build-dir> <template-prefix> <work-dir>
-#                        [--without-d3d8] [--expect-debug <regex>]...
-#                        <scenario> [scenario arguments]
-# Each --expect-debug names a line the saver must write to the debugger output.
+#                        [--without-d3d8] [--audio-sink] <scenario> [scenario arguments]
+# --audio-sink records the sound to a file the driver reads, names the built
+# soundtrack as "Default Audio" and makes the test media the audio scenarios play.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -12,20 +12,28 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$repo/scripts/wine-session.sh"
 
 usage="usage: run_scenario.sh <windows-build-dir> <template-prefix> <work-dir>"
-usage+=" [--without-d3d8] [--expect-debug <regex>]... <scenario> [arguments]"
+usage+=" [--without-d3d8] [--audio-sink] [--debug-log] [--two-monitors] [--16-bit-display]"
+usage+=" <scenario> [arguments]"
 windows_build="${1:?$usage}"
 template="${2:?$usage}"
 work="${3:?$usage}"
 shift 3
 extra_overrides=""
-expected_debug=()
-while (($#)); do
+audio_sink=0
+debug_log=""
+display=(wine_session_start_display)
+while [[ "${1:-}" == --* ]]; do
   case "$1" in
     # An empty override disables the DLL, as on a system without Direct3D 8.
-    --without-d3d8) extra_overrides="d3d8="; shift ;;
-    --expect-debug) expected_debug+=("${2:?$usage}"); shift 2 ;;
-    *) break ;;
+    --without-d3d8) extra_overrides="d3d8=" ;;
+    --audio-sink) audio_sink=1 ;;
+    # The saver's debugger output and Direct3D's calls, in a file the driver reads.
+    --debug-log) debug_log="$work/debug.log" ;;
+    --two-monitors) display=(wine_session_start_two_monitor_display) ;;
+    --16-bit-display) display=(wine_session_start_display -screen 0 1024x768x16) ;;
+    *) echo "$usage" >&2; exit 2 ;;
   esac
+  shift
 done
 (($#)) || { echo "$usage" >&2; exit 2; }
 
@@ -43,28 +51,40 @@ mkdir -p "$work"
 trap 'wine_session_cleanup; rm -rf "$prefix"' EXIT
 trap 'exit 130' INT TERM
 
-wine_session_start_display
-# Scenarios that take pictures of the screen keep them here for a person to look at.
-export ORBIVANE_SHOT_DIR="$work"
+# A three-second tone that rises to its last second, and a file that is no audio.
+make_audio_media() {
+  local media="$1"
+  mkdir -p "$media"
+  sox -n -r 44100 -c 2 "$media/low.wav" synth 2 sine 440 gain -6
+  sox -n -r 44100 -c 2 "$media/high.wav" synth 1 sine 880 gain -6
+  sox "$media/low.wav" "$media/high.wav" "$media/three-seconds.wav"
+  lame --quiet "$media/three-seconds.wav" "$media/three-seconds.mp3"
+  printf 'This is a text file, not a song.\n' >"$media/not-audio.mp3"
+}
+
+"${display[@]}"
 wine_session_copy_prefix "$template" "$prefix" "$extra_overrides"
+if ((audio_sink)); then
+  wine_session_start_audio_sink "$work/audio"
+  make_audio_media "$work/audio/media"
+  wine_session_set_default_audio "$windows_build/orbivane-soundtrack.mp3"
+  ORBIVANE_AUDIO_RECORDING="$(wine_session_windows_path "$WINE_SESSION_AUDIO_RECORDING")"
+  ORBIVANE_AUDIO_MEDIA="$(wine_session_windows_path "$work/audio/media")"
+  export ORBIVANE_AUDIO_RECORDING ORBIVANE_AUDIO_MEDIA
+fi
 echo "scenario $* on DISPLAY=$DISPLAY, WINEDLLOVERRIDES=$WINEDLLOVERRIDES"
+# Pictures a scenario saves land in its work directory.
+cd "$work"
 status=0
-debug_log="$work/debug.log"
-if ((${#expected_debug[@]})); then
-  # The saver inherits this: its OutputDebugStringA lines go to stderr.
-  export WINEDEBUG="-all,+debugstr"
+if [[ -n "$debug_log" ]]; then
+  ORBIVANE_DEBUG_LOG="$(wine_session_windows_path "$debug_log")"
+  export WINEDEBUG="-all,+debugstr,trace+d3d8" ORBIVANE_DEBUG_LOG
   timeout "$scenario_timeout" "$WINE_SESSION_WINE" "$windows_build/saver_driver.exe" "$@" \
     2>"$debug_log" || status=$?
-  for pattern in "${expected_debug[@]}"; do
-    if grep -Eq "OutputDebugStringA \".*$pattern" "$debug_log"; then
-      echo "PASS: the debugger output has a line matching \"$pattern\""
-    else
-      echo "FAIL: no debugger output line matches \"$pattern\" (see $debug_log)"
-      status=1
-    fi
-  done
+  grep -a "Orbivane" "$debug_log" || true
 else
-  timeout "$scenario_timeout" "$WINE_SESSION_WINE" "$windows_build/saver_driver.exe" "$@" || status=$?
+  timeout "$scenario_timeout" "$WINE_SESSION_WINE" "$windows_build/saver_driver.exe" "$@" ||
+    status=$?
 fi
 echo "scenario $* ended with status $status"
 exit "$status"

@@ -11,6 +11,8 @@ usage: make_images.py OUTPUT_DIR [--contact-sheet PNG]
 """
 import argparse
 import os
+from concurrent.futures import ProcessPoolExecutor
+from functools import partial
 
 import dialog_bitmaps
 import encode
@@ -48,41 +50,61 @@ LABELS = ("Sun", "Pluto", "Neptune", "Uranus", "Saturn",
           "Jupiter", "Mars", "Earth", "Venus", "Mercury")
 
 
-def sky_images():
-    plain, dense = sky.skies()
-    for prefix, stars in (("sky", plain), ("stars", dense)):
+def sky_face(dense, face):
+    stars = sky.skies()[dense]
+    return encode.jpeg(encode.to_bytes(sky.render_face(face, stars)), SKY_QUALITY)
+
+
+def surface(body, width, height):
+    return encode.jpeg(encode.to_bytes(body(sphere_directions(width, height))), SURFACE_QUALITY)
+
+
+def sprite(sample, size, kind):
+    return encode.tga(encode.to_bytes(sprites.render(sample, size)), kind)
+
+
+def ring_texture():
+    return encode.tga(encode.to_bytes(ring.render()), encode.TGA_PLAIN)
+
+
+def label(name):
+    return encode.tga(encode.to_bytes(labels.render(name)), encode.TGA_PLAIN)
+
+
+def portrait():
+    return encode.bitmap(encode.to_bytes(dialog_bitmaps.portrait()), PALETTE_COLOURS)
+
+
+def emblem():
+    return encode.bitmap(encode.to_bytes(dialog_bitmaps.emblem()))
+
+
+def jobs():
+    """(file name, job) of every picture; a job is a call without arguments."""
+    for dense, prefix in ((0, "sky"), (1, "stars")):
         for face, name in enumerate(FACE_NAMES):
-            rgb = encode.to_bytes(sky.render_face(face, stars))
-            yield f"{prefix}_{name}.jpg", encode.jpeg(rgb, SKY_QUALITY)
-
-
-def surface_images():
+            yield f"{prefix}_{name}.jpg", partial(sky_face, dense, face)
     for name, body, width, height in SURFACES:
-        rgb = encode.to_bytes(body(sphere_directions(width, height)))
-        yield name, encode.jpeg(rgb, SURFACE_QUALITY)
-
-
-def sprite_images():
+        yield name, partial(surface, body, width, height)
     for name, sample, size, kind in SPRITES:
-        yield name, encode.tga(encode.to_bytes(sprites.render(sample, size)), kind)
-    yield "ring.tga", encode.tga(encode.to_bytes(ring.render()), encode.TGA_PLAIN)
+        yield name, partial(sprite, sample, size, kind)
+    yield "ring.tga", ring_texture
     for name in LABELS:
-        yield f"label_{name.lower()}.tga", encode.tga(encode.to_bytes(labels.render(name)),
-                                                      encode.TGA_PLAIN)
+        yield f"label_{name.lower()}.tga", partial(label, name)
+    yield "settings_picture.bmp", portrait
+    yield "home_page_link.bmp", emblem
 
 
-def bitmap_images():
-    yield "settings_picture.bmp", encode.bitmap(encode.to_bytes(dialog_bitmaps.portrait()),
-                                                PALETTE_COLOURS)
-    yield "home_page_link.bmp", encode.bitmap(encode.to_bytes(dialog_bitmaps.emblem()))
+def _run(job):
+    return job()
 
 
 def all_images():
-    """(file name, bytes) of every picture, in a fixed order."""
-    yield from sky_images()
-    yield from surface_images()
-    yield from sprite_images()
-    yield from bitmap_images()
+    """(file name, bytes) of every picture, drawn side by side on every core; each
+    picture depends on nothing but its own job, so the order of work changes nothing."""
+    names, work = zip(*jobs())
+    with ProcessPoolExecutor() as pool:
+        return list(zip(names, pool.map(_run, work)))
 
 
 def write_if_changed(path, data):

@@ -7,14 +7,15 @@ great circle, with a brighter bulge and dark dust lanes. Seeded: the same seeds
 always give the same sky."""
 import numpy as np
 
-from geometry import face_frame, face_lattice, face_points, lattice_to_texels, normalised
+from geometry import (face_frame, face_lattice, face_normal, face_points, lattice_to_texels,
+                      normalised)
 from noise import Noise
 
 FACE_SIZE = 512
 TEXEL_ANGLE = 2.0 / FACE_SIZE      # angle of one texel at a face's centre
 
-NORMAL_STARS = (108, 5200)        # (seed, count) of the plain sky
-EXTRA_STARS = (154, 11000)        # added on top for the denser "Stars" sky
+NORMAL_STARS = (108, 5200, 1.0)   # (seed, count, brightness) of the plain sky
+EXTRA_STARS = (154, 14000, 0.6)   # fainter stars added on top for the denser "Stars" sky
 BAND_STAR_SHARE = 0.35            # share of stars crowded toward the Milky Way
 
 BRIGHTNESS_SLOPE = 1.35           # N(brighter than F) falls as F ** -slope
@@ -31,13 +32,14 @@ TINTS = ((0.18, (0.72, 0.80, 1.00)), (0.30, (0.88, 0.92, 1.00)), (0.27, (1.00, 1
 GALACTIC_POLE = normalised(np.array([0.42, 0.74, -0.52]))
 GALACTIC_CENTRE = normalised(np.cross(GALACTIC_POLE, [0.0, 0.0, 1.0]))
 BAND_WIDTH = 0.20                 # radians, half-width of the glow
-BAND_LIGHT = (0.105, 0.110, 0.135)
-BULGE_LIGHT = (0.095, 0.080, 0.060)
+BAND_LIGHT = (0.150, 0.155, 0.185)
+BULGE_LIGHT = (0.120, 0.100, 0.075)
 BULGE_SIZE = 0.45
-LANE_WIDTH = 0.06
-LANE_DEPTH = 0.75
+GRAIN = 0.35                      # star clouds: the band's light is mottled finely
+LANE_WIDTH = 0.07
+LANE_DEPTH = 0.85
 MILKY_WAY_SEED = 110
-MILKY_WAY_CELLS = 128             # the glow is smooth: sampled coarsely, then resampled
+MILKY_WAY_CELLS = 256             # the glow is smooth: sampled coarsely, then resampled
 
 
 def milky_way(directions):
@@ -45,17 +47,19 @@ def milky_way(directions):
     noise = Noise(MILKY_WAY_SEED)
     height = directions @ GALACTIC_POLE
     clouds = 0.55 + 0.45 * np.clip(noise.warped(directions * 3.0, 5, 0.6) * 2.2, -1, 1)
+    clouds *= 1 + GRAIN * np.clip(noise.fbm(directions * 40.0 + 3.0, 3) * 3.0, -1, 1)
     band = np.exp(-(height / BAND_WIDTH) ** 2) * clouds
     bulge = np.exp(-(np.arccos(np.clip(directions @ GALACTIC_CENTRE, -1, 1)) / BULGE_SIZE) ** 2)
     lane_path = height + 0.05 * noise.fbm(directions * 2.0 + 5.0, 4)
     lanes = np.exp(-(lane_path / LANE_WIDTH) ** 2)
-    lanes *= 0.5 + 0.5 * np.clip(noise.fbm(directions * 6.0 + 9.0, 4) * 3.0, -1, 1)
+    filaments = 1 - np.abs(noise.fbm(directions * 7.0 + 9.0, 5)) * 5.0
+    lanes *= np.clip(filaments, 0, 1)
     light = band[..., None] * BAND_LIGHT + (bulge * clouds)[..., None] * BULGE_LIGHT
     return light * (1 - LANE_DEPTH * np.clip(lanes, 0, 1))[..., None]
 
 
-def star_catalogue(seed, count):
-    """(directions, brightness, colours) of seeded stars."""
+def star_catalogue(seed, count, dimming):
+    """(directions, brightness, colours) of seeded stars, their light scaled by dimming."""
     rng = np.random.RandomState(seed)
     directions = normalised(rng.normal(size=(count, 3)))
     crowded = rng.uniform(size=count) < BAND_STAR_SHARE
@@ -65,7 +69,7 @@ def star_catalogue(seed, count):
     in_band = towards_plane * np.sqrt(1 - height ** 2)[:, None] + height[:, None] * GALACTIC_POLE
     directions = np.where(crowded[:, None], in_band, directions)
     brightness = FAINTEST * rng.uniform(1e-6, 1, size=count) ** (-1 / BRIGHTNESS_SLOPE)
-    brightness = np.minimum(brightness, BRIGHTEST)
+    brightness = np.minimum(brightness, BRIGHTEST) * dimming
     weights = np.array([w for w, _ in TINTS])
     tint = rng.choice(len(TINTS), size=count, p=weights / weights.sum())
     return directions, brightness, np.array([c for _, c in TINTS])[tint]
@@ -95,8 +99,7 @@ def _stars_near_face(face, stars, margin):
     """The stars whose light can reach the face, with their texel coordinates."""
     directions, brightness, colours = stars
     origin, u_axis, v_axis = face_frame(face)
-    normal = normalised(np.cross(v_axis, u_axis)) * np.sign(np.dot(np.cross(v_axis, u_axis), origin))
-    facing = directions @ normal
+    facing = directions @ face_normal(face)
     keep = facing > 0.3
     projected = directions[keep] / facing[keep, None] - origin
     u = projected @ u_axis / (u_axis @ u_axis)

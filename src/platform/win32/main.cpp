@@ -2,10 +2,12 @@
 
 #include "display/multi_monitor.h"
 #include "host/frame_timer.h"
+#include "platform/win32/directshow_media.h"
 #include "platform/win32/gdi_glyph_rasterizer.h"
 #include "platform/win32/registry_store.h"
 #include "platform/win32/user_library_win32.h"
 #include "platform/win32/win32_clock.h"
+#include "platform/win32/win32_dialog_system.h"
 #include "platform/win32/win32_resource_library.h"
 #include "platform/win32/win32_system_services.h"
 #include "platform/win32/win32_window_system.h"
@@ -21,10 +23,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     static MultiMonitor monitors(userLibrary);
     static Win32ResourceLibrary resources(instance);
     static RegistryStore store;
+    static Win32DialogSystem dialogs(instance);
+    static DirectShowMediaSystem media;
     static GdiGlyphRasterizer glyphs;
 
-    static FlightSaver saver(HostServices{system, windows, timer, monitors, store}, clock, resources,
-                              glyphs);
+    static FlightSaver saver(HostServices{system, windows, timer, monitors, store, dialogs}, clock,
+                             resources, media, glyphs);
     saver.prepare(reinterpret_cast<ModuleHandle>(instance));
     saver.execute();
     return 0;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include <jpeglib.h>
@@ -19,6 +20,19 @@ constexpr std::uint8_t tgaRightToLeft = 0x10;
 inline void putLittle16(Bytes& out, std::uint32_t value) {
     out.push_back(static_cast<std::uint8_t>(value));
     out.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+// A damaged file, named for the test's output.
+struct BrokenFile {
+    const char* name;
+    Bytes bytes;
+};
+
+inline void PrintTo(const BrokenFile& file, std::ostream* out) { *out << file.name; }
+
+inline Bytes cut(Bytes file, std::size_t size) {
+    file.resize(size);
+    return file;
 }
 
 inline Bytes tgaHeader(std::uint8_t imageType, std::uint32_t width, std::uint32_t height,

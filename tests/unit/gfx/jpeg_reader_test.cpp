@@ -28,10 +28,15 @@ void expectNear(std::uint32_t actual, std::uint32_t expected) {
     }
 }
 
-TEST(JpegReader, DecodesThreeComponentsIntoOpaquePixels) {
-    const Bytes file = redBlueJpeg(32, 16);
+Image decoded(const Bytes& file) {
     Image image;
-    ASSERT_EQ(readJpeg(file.data(), file.size(), image), result::ok);
+    EXPECT_EQ(readJpeg(file.data(), file.size(), image), result::ok);
+    return image;
+}
+
+TEST(JpegReader, DecodesThreeComponentsIntoOpaquePixels) {
+    const Image image = decoded(redBlueJpeg(32, 16));
+    ASSERT_NE(image.pixels, nullptr);
     EXPECT_EQ(image.width, 32u);
     EXPECT_EQ(image.height, 16u);
     EXPECT_FALSE(image.hasAlpha);
@@ -43,9 +48,8 @@ TEST(JpegReader, DecodesThreeComponentsIntoOpaquePixels) {
 }
 
 TEST(JpegReader, KeepsTheSizeOfAnImageThatIsNoMultipleOfItsBlocks) {
-    const Bytes file = redBlueJpeg(13, 5);
-    Image image;
-    ASSERT_EQ(readJpeg(file.data(), file.size(), image), result::ok);
+    const Image image = decoded(redBlueJpeg(13, 5));
+    ASSERT_NE(image.pixels, nullptr);
     EXPECT_EQ(image.width, 13u);
     EXPECT_EQ(image.height, 5u);
     expectNear(image.row(4)[12], 0x0000FF);
@@ -60,18 +64,6 @@ TEST(JpegReader, RecognisesTheStartOfImageMarker) {
     EXPECT_FALSE(looksLikeJpeg(nullptr, 0));
 }
 
-struct BrokenCase {
-    const char* name;
-    Bytes file;
-};
-
-void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.name; }
-
-Bytes cut(Bytes file, std::size_t size) {
-    file.resize(size);
-    return file;
-}
-
 // The entropy-coded data overwritten with a marker that cannot occur there.
 Bytes withMarkerInTheScan(Bytes file) {
     file[file.size() - 6] = 0xFF;
@@ -81,12 +73,12 @@ Bytes withMarkerInTheScan(Bytes file) {
 
 const Bytes good = redBlueJpeg(64, 32);
 
-const BrokenCase brokenFiles[] = {
+const fixtures::BrokenFile brokenFiles[] = {
     {"Empty", {}},
     {"MarkerOnly", {0xFF, 0xD8, 0xFF}},
-    {"HeaderCut", cut(good, 100)},
-    {"ScanCut", cut(good, good.size() - 40)},
-    {"EndMarkerMissing", cut(good, good.size() - 2)},
+    {"HeaderCut", fixtures::cut(good, 100)},
+    {"ScanCut", fixtures::cut(good, good.size() - 40)},
+    {"EndMarkerMissing", fixtures::cut(good, good.size() - 2)},
     {"MarkerInTheScan", withMarkerInTheScan(good)},
     {"Garbage", {0xFF, 0xD8, 0xFF, 0x00, 0x13, 0x37, 0xAB, 0xCD, 0xEF, 0x00, 0x00}},
     {"Greyscale", fixtures::encodeJpeg(
@@ -95,10 +87,10 @@ const BrokenCase brokenFiles[] = {
     {"TooWide", redBlueJpeg(maxImageSide + 8, 8, {3, false, 10})},
 };
 
-class BrokenJpeg : public testing::TestWithParam<BrokenCase> {};
+class BrokenJpeg : public testing::TestWithParam<fixtures::BrokenFile> {};
 
 TEST_P(BrokenJpeg, IsInvalidData) {
-    const Bytes& file = GetParam().file;
+    const Bytes& file = GetParam().bytes;
     Image image;
     EXPECT_EQ(readJpeg(file.data(), file.size(), image), invalidImageData);
     EXPECT_EQ(image.pixels, nullptr);

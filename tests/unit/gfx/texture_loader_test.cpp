@@ -6,6 +6,7 @@
 
 #include "gfx/image_fixtures.h"
 #include "gfx/recording_device.h"
+#include "gfx/texture_expectations.h"
 
 namespace gfx {
 namespace {
@@ -35,12 +36,7 @@ TEST(TextureLoader, TgaBecomesAManagedOneLevelTextureWithAlpha) {
     std::unique_ptr<Texture> texture;
     ASSERT_EQ(load(device, file, texture), result::ok);
     const RecordingTexture& made = recorded(texture);
-    EXPECT_EQ(made.description().width, 2u);
-    EXPECT_EQ(made.description().height, 2u);
-    EXPECT_EQ(made.description().levels, 1u);
-    EXPECT_EQ(made.description().usage, 0u);
-    EXPECT_EQ(made.description().format, Format::a8r8g8b8);
-    EXPECT_EQ(made.description().pool, Pool::managed);
+    expectImageTexture(made.description(), 2, 2, Format::a8r8g8b8);
     // Rows land a padded pitch apart, the top row first.
     EXPECT_EQ(texel(made, 0, 0), 0x80000003u);
     EXPECT_EQ(texel(made, 1, 0), 0x80000004u);
@@ -57,11 +53,7 @@ TEST(TextureLoader, JpegBecomesAnOpaqueTextureOfItsOwnSize) {
     std::unique_ptr<Texture> texture;
     ASSERT_EQ(load(device, file, texture), result::ok);
     const RecordingTexture& made = recorded(texture);
-    EXPECT_EQ(made.description().width, 64u);
-    EXPECT_EQ(made.description().height, 32u);
-    EXPECT_EQ(made.description().levels, 1u);
-    EXPECT_EQ(made.description().format, Format::x8r8g8b8);
-    EXPECT_EQ(made.description().pool, Pool::managed);
+    expectImageTexture(made.description(), 64, 32, Format::x8r8g8b8);
     EXPECT_GT((texel(made, 3, 31) >> 16) & 0xFF, 200u);  // red on the left
     EXPECT_GT(texel(made, 60, 0) & 0xFF, 200u);          // blue on the right
 }

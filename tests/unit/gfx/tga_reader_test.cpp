@@ -98,20 +98,8 @@ TEST(TgaReader, SkipsTheIdFieldAndAColourMap) {
     EXPECT_EQ(pixelsOf(image), picture);
 }
 
-struct BrokenCase {
-    const char* name;
-    Bytes file;
-};
-
-void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.name; }
-
 Bytes withByte(Bytes file, std::size_t at, std::uint8_t value) {
     file[at] = value;
-    return file;
-}
-
-Bytes cut(Bytes file, std::size_t size) {
-    file.resize(size);
     return file;
 }
 
@@ -136,11 +124,11 @@ Bytes runLengthEndingEarly() {
 
 const Bytes good = fixtures::rawTga(3, 2, fixtures::tgaTopDown, picture);
 
-const BrokenCase brokenFiles[] = {
+const fixtures::BrokenFile brokenFiles[] = {
     {"Empty", {}},
-    {"HeaderCut", cut(good, 17)},
-    {"PixelsCut", cut(good, good.size() - 1)},
-    {"NoPixels", cut(good, 18)},
+    {"HeaderCut", fixtures::cut(good, 17)},
+    {"PixelsCut", fixtures::cut(good, good.size() - 1)},
+    {"NoPixels", fixtures::cut(good, 18)},
     {"RunPastTheImage", runPastTheEnd()},
     {"LiteralsPastTheData", literalsPastTheData()},
     {"RunLengthEndsEarly", runLengthEndingEarly()},
@@ -156,10 +144,10 @@ const BrokenCase brokenFiles[] = {
     {"HugeRunLength", fixtures::tgaHeader(10, 65535, 65535, fixtures::tgaTopDown)},
 };
 
-class BrokenTga : public testing::TestWithParam<BrokenCase> {};
+class BrokenTga : public testing::TestWithParam<fixtures::BrokenFile> {};
 
 TEST_P(BrokenTga, IsInvalidData) {
-    const Bytes& file = GetParam().file;
+    const Bytes& file = GetParam().bytes;
     Image image;
     EXPECT_EQ(readTga(file.data(), file.size(), image), invalidImageData);
     EXPECT_EQ(image.pixels, nullptr);

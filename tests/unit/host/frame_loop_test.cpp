@@ -28,8 +28,10 @@ TEST(FrameLoop, MessagesGoFirstAndASleepComesBeforeEveryFrame) {
     EXPECT_EQ(rig.system.sleeps, 3);
     // The quit comes in the third sleep, before that frame is drawn; it is
     // taken only once the queue is looked at again.
-    EXPECT_EQ(rig.host.hooks, (std::vector<std::string>{"create", "advance", "render0", "advance",
-                                                        "render0", "advance", "render0"}));
+    EXPECT_EQ(rig.host.hooks,
+              (std::vector<std::string>{"beforeSetUp", "deviceCreated", "beginUse", "create",
+                                        "paintMessage", "paintMessage", "advance", "render0",
+                                        "advance", "render0", "advance", "render0"}));
     EXPECT_EQ(rig.system.screenSaverRunning, std::vector<bool>{true});
 }
 
@@ -60,6 +62,19 @@ TEST(FrameLoop, AQuitMessageEndsTheLoopBeforeAnyFrame) {
     rig.windows.postQuitMessage();
     rig.host.runFrameLoop();
     EXPECT_EQ(rig.system.sleeps, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FrameLoop, AFailingBeforeDeviceSetUpIsShownOnceAndNoDeviceIsMade) {
+    LoopRig rig("s.scr /s");
+    rig.host.beforeSetUpResult = result::noHardwareDevice;
+    EXPECT_EQ(rig.host.runFrameLoop(), result::noHardwareDevice);
+    EXPECT_EQ(rig.system.errorBoxes, std::vector<std::string>{"#2105"});
+    EXPECT_EQ(rig.calls->count(gfx::CallKind::createDevice), 0u);
+    EXPECT_EQ(rig.system.sleeps, 0) << "the loop is not entered";
 }
 
 }  // namespace

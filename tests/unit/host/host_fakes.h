@@ -8,6 +8,7 @@
 
 #include "core/manual_clock.h"
 #include "display/fake_user_library.h"
+#include "host/fake_dialog_system.h"
 #include "display/multi_monitor.h"
 #include "gfx/recording_direct3d.h"
 #include "host/saver_host.h"
@@ -85,9 +86,53 @@ public:
     }
     void killTimer(WindowHandle, std::uint32_t id) override { timersKilled.push_back(id); }
     void hideCursor() override { ++cursorHides; }
-    PaintContext beginPaint(WindowHandle) override { return 1; }
-    void endPaint(WindowHandle, PaintContext) override {}
-    void fillBlack(PaintContext, const Rect&) override { ++blackFills; }
+
+    // Painting, by the window painted: its context is its handle times 100.
+    struct PaintStep {
+        WindowHandle window;
+        std::string what;  // "black", "window", "frame", "text", "exclude"
+        Rect rect;
+        std::string text;
+    };
+    std::vector<PaintStep> painted;
+    std::vector<std::pair<WindowHandle, Rect>> invalidated;  // a zero rect: all of it
+    std::vector<WindowHandle> updated;
+    std::int32_t lineHeight = 16;  // every text measures one line
+
+    // Every window lies with its client area where the request put it.
+    Rect screenToClient(WindowHandle window, const Rect& r) override {
+        const Rect& origin = created.at(window - 1).request.rect;
+        return Rect{r.left - origin.left, r.top - origin.top, r.right - origin.left,
+                    r.bottom - origin.top};
+    }
+    void invalidateRect(WindowHandle window, const Rect& rect) override {
+        invalidated.emplace_back(window, rect);
+    }
+    void invalidateWindow(WindowHandle window) override { invalidated.emplace_back(window, Rect{}); }
+    void updateWindow(WindowHandle window) override { updated.push_back(window); }
+    void paintWindow(WindowHandle window, WindowPainter& painter) override {
+        painter.paint(window * 100);
+    }
+    void fillBlack(PaintContext context, const Rect& rect) override {
+        ++blackFills;
+        paint(context, "black", rect);
+    }
+    void fillWindowColour(PaintContext context, const Rect& rect) override {
+        paint(context, "window", rect);
+    }
+    void frameBlack(PaintContext context, const Rect& rect) override { paint(context, "frame", rect); }
+    std::int32_t measureText(PaintContext, const char*, const Rect&) override { return lineHeight; }
+    void drawText(PaintContext context, const char* text, const Rect& rect) override {
+        paint(context, "text", rect, text);
+    }
+    void excludeClip(PaintContext context, const Rect& rect) override {
+        paint(context, "exclude", rect);
+    }
+
+private:
+    void paint(PaintContext context, const char* what, const Rect& rect, const char* text = "") {
+        painted.push_back({context / 100, what, rect, text});
+    }
 };
 
 class FakeSystemServices : public SystemServices {
@@ -131,11 +176,30 @@ public:
 // A host whose hooks are logged, with its state open to the tests.
 class TestHost : public SaverHost {
 public:
+    // Where a hook ran: the selected output and how many calls the
+    // recording devices had logged by then.
+    struct HookMark {
+        std::string name;
+        std::uint32_t output;
+        std::size_t callsBefore;
+    };
     std::vector<std::string> hooks;
+    std::vector<HookMark> marks;
+    const gfx::CallLog* calls = nullptr;
     Result createResult = result::ok;
+    Result initializeResult = result::ok;
+    Result beforeSetUpResult = result::ok;
+    Result beginUseResult = result::ok;
+    gfx::ResultScript deviceCreatedResults;
 
     explicit TestHost(const HostServices& services) : SaverHost(services) {}
 
+    Result initializeOnce() override { return log("initializeOnce", initializeResult); }
+    Result beforeDeviceSetUp() override { return log("beforeSetUp", beforeSetUpResult); }
+    Result beginDeviceUse() override { return log("beginUse", beginUseResult); }
+    Result onDeviceCreated(gfx::Device&) override {
+        return log("deviceCreated", deviceCreatedResults.next());
+    }
     Result createSceneResources() override { return log("create", createResult); }
     Result releaseSceneResources() override { return log("release"); }
     Result renderScene() override {
@@ -144,12 +208,21 @@ public:
     Result advanceScene() override { return log("advance"); }
     Result endDeviceUse() override { return log("endUse"); }
     Result cleanUpOnExit() override { return log("cleanUp"); }
-    void loadUserSettings() override { hooks.push_back("loadSettings"); }
+    void loadUserSettings() override {
+        adaptersAtSettings = adapters_.count;
+        hooks.push_back("loadSettings");
+    }
+    void paintMessageArea(WindowHandle window, PaintContext context) override {
+        hooks.push_back("paintMessage");
+        SaverHost::paintMessageArea(window, context);
+    }
     void showSettingsDialog() override { hooks.push_back("settingsDialog"); }
     void selectScreenResources(std::uint32_t index) override { selectedOutput = index; }
 
     using SaverHost::drawFrame;
     using SaverHost::runFrameLoop;
+    using SaverHost::animateMessageBox;
+    using SaverHost::errorText_;
     using SaverHost::frameCount_;
     using SaverHost::framesPerSecond_;
     using SaverHost::mouseMoves_;
@@ -167,12 +240,25 @@ public:
     using SaverHost::parentWindow_;
     using SaverHost::runMode_;
     using SaverHost::shutDown;
+    using SaverHost::adapters_;
+    using SaverHost::allScreensSame_;
+    using SaverHost::desktopMode_;
+    using SaverHost::registryKeyPath_;
+    using SaverHost::windowed_;
+    using SaverHost::setUpDevices;
+    using SaverHost::setProjection;
+    using SaverHost::selectOutput;
+    using SaverHost::releaseDevices;
+    using SaverHost::readScreenSettings;
+    using SaverHost::writeScreenSettings;
 
     std::uint32_t selectedOutput = 99;
+    std::uint32_t adaptersAtSettings = 0;
 
 private:
     Result log(const std::string& name, Result r = result::ok) {
         hooks.push_back(name);
+        marks.push_back({name, selectedOutput, calls ? calls->calls().size() : 0});
         return r;
     }
 };
@@ -207,20 +293,24 @@ struct HostFakes {
     FakeUserLibrary userLibrary;
     MultiMonitor monitors{userLibrary};
     MemoryStore store;
+    FakeDialogSystem dialogs;
 
-    HostServices services() { return HostServices{system, windows, timer, monitors, store}; }
+    HostServices services() {
+        return HostServices{system, windows, timer, monitors, store, dialogs};
+    }
 };
 
 // Everything a host needs, wired together. The Direct3D object it hands out
 // has one hardware adapter per monitor; its devices write to `calls`.
 struct HostRig : HostFakes {
-    TestHost host{services()};
     std::shared_ptr<gfx::CallLog> calls = std::make_shared<gfx::CallLog>();
+    TestHost host{services()};
     std::vector<gfx::RecordingAdapter> adapters;
     gfx::RecordingDirect3D* direct3D = nullptr;  // the one handed out, while it lives
 
     explicit HostRig(const std::string& commandLine) {
         system.line = commandLine;
+        host.calls = calls.get();
         system.direct3DFactory = [this] {
             auto made = std::make_unique<gfx::RecordingDirect3D>(calls);
             made->adapters = adapters;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/scripted_media.h"
 #include "gfx/recording_device.h"
 #include "host/host_fakes.h"
 #include "scene/camera_path_files.h"
@@ -140,7 +141,8 @@ struct FlightRig : HostFakes {
     FakeGlyphRasterizer glyphs;
     std::shared_ptr<gfx::CallLog> log = std::make_shared<gfx::CallLog>();
     std::vector<SnapshotDevice*> devices;
-    TestFlightSaver saver{services(), clock, resources, glyphs};
+    ScriptedMediaSystem media;
+    TestFlightSaver saver{services(), clock, resources, media, glyphs};
 
     explicit FlightRig(int screens = 1, RunMode mode = RunMode::Windowed) {
         saver.runMode_ = mode;

@@ -1,29 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "host/host_fakes.h"
-#include "scene/flight_saver.h"
-#include "text/fake_glyph_rasterizer.h"
+#include "scene/saver_rig.h"
 
 namespace {
 
 constexpr const char* keyPath = "Software\\Vantorel\\Screensavers\\Orbivane";
-
-class NoResources : public ResourceLibrary {
-public:
-    bool find(const char*, int, const std::uint8_t*&, std::size_t&) override { return false; }
-};
-
-// A FlightSaver over the host fakes, started with a command line.
-struct SaverRig : HostRig {
-    NoResources resources;
-    FakeGlyphRasterizer glyphs;
-    FlightSaver saver{HostServices{system, windows, timer, monitors, store}, clock, resources,
-                      glyphs};
-
-    explicit SaverRig(const std::string& line) : HostRig(line) {
-        windows.clientRects[4242] = Rect{0, 0, 152, 112};
-    }
-};
 
 TEST(FlightSaverSettings, StartUpStoresAFirstRunOutsideThePreview) {
     SaverRig rig("s.scr /t");

@@ -1,14 +1,16 @@
 #include "message_pump.h"
+#include "saver_input.h"
 #include "saver_session.h"
+#include "saver_windows.h"
 #include "scenarios.h"
+#include "screen_image.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
-
-constexpr char noDirect3DText[] =
-    "Direct3D 8.0 could not be initialized.  Please install the latest version of DirectX.";
 
 struct MessageBoxSearch {
     DWORD processId;
@@ -54,7 +56,104 @@ HWND waitForMessageBox(ChildProcess& saver) {
     return search.found;
 }
 
+constexpr int boxWidth = 300;
+constexpr int boxHeight = 150;
+constexpr DWORD boxAppearsMilliseconds = 10000;
+constexpr DWORD betweenPicturesMilliseconds = 1000;
+
+struct BoxPicture {
+    RECT box;
+    ScreenImage image;
+};
+
+// Waits for a picture of the area that shows the whole box and nothing else lit,
+// somewhere other than `notAt`. The box may be caught half repainted, so a
+// picture that does not show it whole is taken again.
+std::optional<BoxPicture> catchBox(const RECT& area, const RECT& notAt) {
+    std::optional<BoxPicture> caught;
+    pollUntil(
+        [&] {
+            ScreenImage image = ScreenImage::capture(area);
+            RECT box = image.nonBlackBounds();
+            InflateRect(&box, 1, 1);  // its frame is black
+            if (box.right - box.left != boxWidth || box.bottom - box.top != boxHeight ||
+                sameRect(box, notAt)) {
+                return false;
+            }
+            caught = BoxPicture{box, image};
+            return true;
+        },
+        boxAppearsMilliseconds);
+    return caught;
+}
+
+bool expectBoxWithText(Report& report, const BoxPicture& picture, const std::string& name) {
+    const ScreenImage& image = picture.image;
+    const ScreenImage expected =
+        ScreenImage::renderMessageBox(image.width(), image.height(), picture.box, noDirect3DText);
+    image.saveBitmap(name);
+    return report.expect(image.sameWithin(expected, RECT{0, 0, image.width(), image.height()}),
+                         "%s: the box at %s shows the no-Direct3D text on black, pixel for pixel",
+                         name.c_str(), describeRect(picture.box).c_str());
+}
+
 }  // namespace
+
+// Where each saver window shows its box, in screen coordinates: the windowed
+// mode's client area, or each full-screen window, which covers its monitor.
+std::vector<RECT> boxAreas(const ChildProcess& saver, HWND first, bool windowed) {
+    if (windowed) {
+        return {clientRectOnScreen(first)};
+    }
+    std::vector<RECT> areas;
+    for (HWND window : topLevelSaverWindows(saver.id())) {
+        areas.push_back(describeWindow(window).windowRect);
+    }
+    return areas;
+}
+
+// The error box of a saver mode drifts over each black window: two pictures a
+// second apart show it whole, with its text, at two places.
+void saverErrorBox(Report& report, const ScenarioArguments& arguments) {
+    const bool windowed = arguments.size() == 1 && arguments[0] == "/t";
+    if (!report.expect(windowed || (arguments.size() == 1 && arguments[0] == "/s"),
+                       "mode given (/s or /t)")) {
+        return;
+    }
+    ChildProcess saver;
+    HWND window = launchWithWindow(report, saver, arguments[0]);
+    if (!window) {
+        return;
+    }
+    pumpMessagesFor(settleMilliseconds);  // every monitor's window is there
+    const std::vector<RECT> areas = boxAreas(saver, window, windowed);
+    std::vector<RECT> firstBoxes;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const std::optional<BoxPicture> first = catchBox(areas[i], RECT{});
+        report.expect(first.has_value(), "a %d by %d box shows on black in %s", boxWidth,
+                      boxHeight, describeRect(areas[i]).c_str());
+        if (first) {
+            expectBoxWithText(report, *first, "error-box-" + std::to_string(i + 1) + "-1.bmp");
+        }
+        firstBoxes.push_back(first ? first->box : RECT{});
+    }
+    pumpMessagesFor(betweenPicturesMilliseconds);
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const std::optional<BoxPicture> second = catchBox(areas[i], firstBoxes[i]);
+        report.expect(second.has_value(), "a second later the box in %s shows elsewhere",
+                      describeRect(areas[i]).c_str());
+        if (second) {
+            expectBoxWithText(report, *second, "error-box-" + std::to_string(i + 1) + "-2.bmp");
+        }
+    }
+    if (windowed) {
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        expectExitsWithZero(report, saver, "WM_CLOSE");
+    } else {
+        postKeyPress(window);
+        expectExitsWithZero(report, saver, "a key press");
+    }
+}
 
 // The settings mode on a system without Direct3D 8 shows the error's text in a
 // message box instead of the dialog, and ends when it is closed.

@@ -1,6 +1,7 @@
 #include "scenarios.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 
 #include "platform/win32/gdi_glyph_rasterizer.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr std::uint32_t atlasSide = 256;
-constexpr std::int32_t pointHeight = 14;
 
 std::uint32_t coverage(std::uint32_t pixel) { return (pixel >> 4) & 15u; }
 
@@ -42,9 +42,12 @@ GlyphInk inkOf(const std::uint32_t* pixels, const glyphAtlas::GlyphRect& glyph) 
 
 }  // namespace
 
-// The GDI binding of the text atlas, as the font drives it: one surface, the
-// font of the information panel, the glyphs laid out, white on black.
-void gdiGlyphAtlas(Report& report, const ScenarioArguments&) {
+// The GDI binding of the text atlas, as the font drives it: one surface, a
+// bold font of the face and point height named, the glyphs laid out, white on black.
+void gdiGlyphAtlas(Report& report, const ScenarioArguments& arguments) {
+    if (!report.expect(arguments.size() == 2, "a face and a point height are named")) return;
+    const std::string& face = arguments[0];
+    const std::int32_t pointHeight = std::atoi(arguments[1].c_str());
     GdiGlyphRasterizer rasterizer;
     std::unique_ptr<GlyphSurface> surface = rasterizer.createSurface(atlasSide, atlasSide);
     if (!report.expect(surface != nullptr, "a %ux%u drawing surface is made", atlasSide, atlasSide)) {
@@ -53,10 +56,10 @@ void gdiGlyphAtlas(Report& report, const ScenarioArguments&) {
     const std::int32_t dotsPerInch = surface->pixelsPerInchY();
     report.expect(dotsPerInch > 0, "the context has %d dots per inch", dotsPerInch);
     GlyphFontRequest font;
-    font.face = "Tahoma";
+    font.face = face.c_str();
     font.height = -glyphAtlas::mulDiv(pointHeight, dotsPerInch, 72);
     font.weight = GlyphWeight::bold;
-    if (!report.expect(surface->selectFont(font), "a bold Tahoma of height %d is made",
+    if (!report.expect(surface->selectFont(font), "a bold %s of height %d is made", face.c_str(),
                        font.height)) {
         return;
     }

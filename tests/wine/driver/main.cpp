@@ -23,15 +23,33 @@ const NamedScenario scenarios[] = {
     {"saver-swallows-system-commands", saverSwallowsSystemCommands},
     {"preview-layout", previewLayout},
     {"preview-ignores-input", previewIgnoresInput},
-    {"preview-frames", previewFrames},
+    {"preview-title", previewTitle},
     {"flight-windowed", flightWindowed},
     {"flight-frame-rate", flightFrameRate},
     {"flight-full-screen", flightFullScreen},
+    {"flight-two-monitors", flightTwoMonitors},
+    {"preview-plays-nothing", previewPlaysNothing},
     {"quick-exit", quickExit},
     {"settings-error-box", settingsErrorBox},
+    {"saver-error-box", saverErrorBox},
+    {"preview-error-box", previewErrorBox},
+    {"settings-dialog-layout", settingsDialogLayout},
+    {"settings-dialog-ok", settingsDialogOk},
+    {"settings-dialog-cancel", settingsDialogCancel},
+    {"settings-dialog-owner", settingsDialogOwner},
+    {"display-dialog-one-adapter", displayDialogOneAdapter},
     {"settings-first-run", settingsFirstRun},
     {"settings-damaged-values", settingsDamagedValues},
     {"gdi-glyph-atlas", gdiGlyphAtlas},
+    {"image-decoding", imageDecoding},
+    {"audio-default-soundtrack", audioDefaultSoundtrack},
+    {"audio-restarts", audioRestarts},
+    {"audio-bad-file", audioBadFile},
+    {"display-facts", displayFacts},
+    {"device-line", deviceLine},
+    {"screen-settings-first-run", screenSettingsFirstRun},
+    {"saver-falls-back", saverFallsBack},
+    {"saver-two-monitors", saverTwoMonitors},
 };
 
 constexpr int usageExitCode = 2;
@@ -45,6 +63,14 @@ int printUsage() {
 }
 
 }  // namespace
+
+std::string joinedArguments(const ScenarioArguments& arguments) {
+    std::string line;
+    for (const std::string& argument : arguments) {
+        line += line.empty() ? argument : " " + argument;
+    }
+    return line;
+}
 
 int main(int argc, char** argv) {
     if (argc < 2) {

@@ -1,19 +1,22 @@
+#include "audio_check.h"
 #include "flight_pictures.h"
 #include "message_pump.h"
 #include "saver_input.h"
 #include "saver_session.h"
 #include "saver_windows.h"
 #include "scenarios.h"
+#include "screen_image.h"
 
+#include <optional>
 #include <string>
 
 namespace {
 
 constexpr char parentClass[] = "OrbivaneTestPreviewParent";
-// Long enough for the preview to report its frame rate, even on a busy machine.
-constexpr DWORD previewFramesMilliseconds = 8000;
 // The size of the display control panel's preview area.
 constexpr RECT parentClientArea{100, 100, 252, 212};
+constexpr DWORD previewFillsMilliseconds = 10000;
+constexpr DWORD previewListenMilliseconds = 5000;
 
 // Stands in for the control panel's preview area; destroyed with the object
 // unless the scenario destroyed it first.
@@ -117,19 +120,50 @@ void previewIgnoresInput(Report& report, const ScenarioArguments&) {
     endByDestroyingParent(report, saver, parent);
 }
 
-// Wine shows no Direct3D output in a child of another process's window (the
-// child has no X drawable there), so the runner judges the preview's frames
-// by the saver's debugger output; the picture is kept for a person to see.
-void previewFrames(Report& report, const ScenarioArguments&) {
-    PreviewParent parent;
+// The preview's error box fills the whole preview window with its text and
+// stays. Wine 8 does not show what a process paints into a child window whose
+// parent belongs to another process, so the preview's parent here is the
+// desktop window, which makes the child a window of the saver's own.
+void previewErrorBox(Report& report, const ScenarioArguments&) {
+    const HWND desktop = GetDesktopWindow();
+    const std::string parent =
+        std::to_string(static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(desktop)));
     ChildProcess saver;
-    HWND child = launchPreview(report, saver, parent);
-    if (!child) {
+    HWND preview = launchWithWindow(report, saver, "/p " + parent);
+    if (!preview) {
         return;
     }
-    pumpMessagesFor(previewFramesMilliseconds);
-    keep(report, captureScreen(clientRectOnScreen(parent.window())), "preview");
-    report.expect(saver.running(), "the preview still runs after %lu ms",
-                  previewFramesMilliseconds);
+    const RECT area = clientRectOnScreen(preview);
+    const RECT whole{0, 0, area.right - area.left, area.bottom - area.top};
+    const ScreenImage expected =
+        ScreenImage::renderMessageBox(whole.right, whole.bottom, whole, noDirect3DText);
+    std::optional<ScreenImage> shown;
+    const auto showsTheBox = [&] {
+        shown = ScreenImage::capture(area);
+        return shown->sameWithin(expected, whole);
+    };
+    const bool filled = pollUntil(showsTheBox, previewFillsMilliseconds);
+    shown->saveBitmap("preview-error-box.bmp");
+    report.expect(filled, "the preview window %s is filled with the box and the no-Direct3D text",
+                  describeRect(area).c_str());
+    pumpMessagesFor(settleMilliseconds);
+    report.expect(showsTheBox(), "a moment later the box is where it was");
+    PostMessageA(preview, WM_CLOSE, 0, 0);
+    expectExitsWithZero(report, saver, "closing the preview window");
+}
+
+void previewPlaysNothing(Report& report, const ScenarioArguments&) {
+    // The preview forces "Audio" on; it still must not play.
+    if (!writeSoundChoice(report, SoundChoice{true, false, " "})) {
+        return;
+    }
+    PreviewParent parent;
+    ChildProcess saver;
+    if (!launchPreview(report, saver, parent)) {
+        return;
+    }
+    pumpMessagesFor(previewListenMilliseconds);
     endByDestroyingParent(report, saver, parent);
+    const RecordedSound sound = readRecording(report);
+    report.expect(sound.soundingSeconds == 0, "the preview played nothing");
 }

@@ -9,6 +9,9 @@
 using ScenarioArguments = std::vector<std::string>;
 using Scenario = void (*)(Report&, const ScenarioArguments&);
 
+// The arguments as one command line, separated by blanks.
+std::string joinedArguments(const ScenarioArguments& arguments);
+
 void windowedLayout(Report& report, const ScenarioArguments& arguments);
 void windowedSystemClose(Report& report, const ScenarioArguments& arguments);
 void windowedIgnoresInput(Report& report, const ScenarioArguments& arguments);
@@ -20,18 +23,42 @@ void saverSwallowsSystemCommands(Report& report, const ScenarioArguments& argume
 
 void previewLayout(Report& report, const ScenarioArguments& arguments);
 void previewIgnoresInput(Report& report, const ScenarioArguments& arguments);
-void previewFrames(Report& report, const ScenarioArguments& arguments);
+void previewTitle(Report& report, const ScenarioArguments& arguments);
 
 void flightWindowed(Report& report, const ScenarioArguments& arguments);
 void flightFrameRate(Report& report, const ScenarioArguments& arguments);
 void flightFullScreen(Report& report, const ScenarioArguments& arguments);
+void flightTwoMonitors(Report& report, const ScenarioArguments& arguments);
+void previewPlaysNothing(Report& report, const ScenarioArguments& arguments);
 
 void quickExit(Report& report, const ScenarioArguments& arguments);
 
 void settingsErrorBox(Report& report, const ScenarioArguments& arguments);
+void saverErrorBox(Report& report, const ScenarioArguments& arguments);
+void previewErrorBox(Report& report, const ScenarioArguments& arguments);
+
+void settingsDialogLayout(Report& report, const ScenarioArguments& arguments);
+void settingsDialogOk(Report& report, const ScenarioArguments& arguments);
+void settingsDialogCancel(Report& report, const ScenarioArguments& arguments);
+void settingsDialogOwner(Report& report, const ScenarioArguments& arguments);
+void displayDialogOneAdapter(Report& report, const ScenarioArguments& arguments);
 
 void settingsFirstRun(Report& report, const ScenarioArguments& arguments);
 void settingsDamagedValues(Report& report, const ScenarioArguments& arguments);
 
+void deviceLine(Report& report, const ScenarioArguments& arguments);
+void screenSettingsFirstRun(Report& report, const ScenarioArguments& arguments);
+void saverFallsBack(Report& report, const ScenarioArguments& arguments);
+void saverTwoMonitors(Report& report, const ScenarioArguments& arguments);
+
+// What the display and Direct3D report, as notes.
+void displayFacts(Report& report, const ScenarioArguments& arguments);
+
 // The saver's bindings on their own, without a saver running.
 void gdiGlyphAtlas(Report& report, const ScenarioArguments& arguments);
+void imageDecoding(Report& report, const ScenarioArguments& arguments);
+
+// These need run_scenario.sh --audio-sink.
+void audioDefaultSoundtrack(Report& report, const ScenarioArguments& arguments);
+void audioRestarts(Report& report, const ScenarioArguments& arguments);
+void audioBadFile(Report& report, const ScenarioArguments& arguments);

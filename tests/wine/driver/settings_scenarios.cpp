@@ -70,18 +70,6 @@ void plant(Report& report, const ExpectedValue& value) {
     report.expect(planted, "planted \"%s\"", value.name);
 }
 
-// One windowed run, closed as soon as its window shows: the settings are read
-// (and on a first run written) before the window takes its first message.
-bool runWindowedOnce(Report& report) {
-    ChildProcess saver;
-    HWND window = launchWithWindow(report, saver, "/t");
-    if (!window) {
-        return false;
-    }
-    PostMessageA(window, WM_CLOSE, 0, 0);
-    return expectExitsWithZero(report, saver, "WM_CLOSE");
-}
-
 bool isChosen(const char* name) {
     for (const ExpectedValue& chosen : chosenValues) {
         if (std::string(chosen.name) == name) {
