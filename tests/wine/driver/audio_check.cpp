@@ -107,15 +107,13 @@ std::string testMedia(const std::string& fileName) {
     return environment("ORBIVANE_AUDIO_MEDIA") + "\\" + fileName;
 }
 
-RecordedSound readRecording(Report& report) {
+namespace {
+
+RecordedSound analyseRecording(const std::string& path) {
     RecordedSound sound;
-    const std::string path = environment("ORBIVANE_AUDIO_RECORDING");
-    if (!report.expect(!path.empty(), "the scenario runs with an audio sink")) {
-        return sound;
-    }
-    waitUntilSettled(path);
     const std::vector<std::int16_t> samples = readSamples(path);
     sound.found = fileSize(path) >= 0;
+    sound.bytes = samples.size() * sizeof(std::int16_t);
     std::vector<double> block;
     std::size_t soundingFrames = 0;
     std::size_t highFrames = 0;
@@ -135,9 +133,25 @@ RecordedSound readRecording(Report& report) {
     }
     sound.soundingSeconds = static_cast<double>(soundingFrames) / sampleRate;
     sound.dominantHighSeconds = static_cast<double>(highFrames) / sampleRate;
+    return sound;
+}
+
+}  // namespace
+
+RecordedSound recordingSoFar() {
+    const std::string path = environment("ORBIVANE_AUDIO_RECORDING");
+    return path.empty() ? RecordedSound{} : analyseRecording(path);
+}
+
+RecordedSound readRecording(Report& report) {
+    const std::string path = environment("ORBIVANE_AUDIO_RECORDING");
+    if (!report.expect(!path.empty(), "the scenario runs with an audio sink")) {
+        return RecordedSound{};
+    }
+    waitUntilSettled(path);
+    const RecordedSound sound = analyseRecording(path);
     report.note("recording: %lu bytes, %.2f s sounding, %.2f s at 880 Hz, peak %d",
-                static_cast<unsigned long>(samples.size() * sizeof(std::int16_t)),
-                sound.soundingSeconds,
+                static_cast<unsigned long>(sound.bytes), sound.soundingSeconds,
                 sound.dominantHighSeconds, sound.peak);
     return sound;
 }

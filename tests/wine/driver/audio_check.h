@@ -28,7 +28,10 @@ struct RecordedSound {
     double soundingSeconds = 0;      // frames with any non-zero sample
     double dominantHighSeconds = 0;  // sounding stretches where 880 Hz outweighs 440 Hz
     int peak = 0;                    // largest sample magnitude
+    std::size_t bytes = 0;
 };
 
 // Waits until the sink has stopped writing, then reads the recording.
 RecordedSound readRecording(Report& report);
+// What the sink has written so far, while the saver still plays.
+RecordedSound recordingSoFar();

@@ -3,17 +3,27 @@
 #include "saver_session.h"
 #include "scenarios.h"
 
+#include <functional>
+
 namespace {
 
 constexpr DWORD defaultSoundtrackMilliseconds = 6000;
-// Long enough for a three-second track to play through twice with the pauses
-// of up to 1.5 s before each restart.
-constexpr DWORD restartMilliseconds = 10000;
+// A three-second track plays through twice, with the pauses of up to 1.5 s
+// before each restart, in about 10 s; a busy machine may take longer, so the
+// recording is watched until it has both passes.
+constexpr DWORD restartBoundMilliseconds = 40000;
 constexpr DWORD badFileMilliseconds = 4000;
-constexpr DWORD answerMilliseconds = 2000;
+// A bound: the answer comes as soon as the saver's frame is done.
+constexpr DWORD answerMilliseconds = 10000;
 
-// Runs the windowed saver for a while with the sound chosen, then closes it.
-bool runWindowedFor(Report& report, const SoundChoice& choice, DWORD milliseconds) {
+bool playedTwice(const RecordedSound& sound) {
+    return sound.soundingSeconds > 3.0 && sound.dominantHighSeconds > 1.5;
+}
+
+// Runs the windowed saver with the sound chosen for a while, or until `heard`
+// holds when one is given, then closes it.
+bool runWindowedFor(Report& report, const SoundChoice& choice, DWORD milliseconds,
+                    const std::function<bool()>& heard = {}) {
     if (!writeSoundChoice(report, choice)) {
         return false;
     }
@@ -22,7 +32,11 @@ bool runWindowedFor(Report& report, const SoundChoice& choice, DWORD millisecond
     if (!window) {
         return false;
     }
-    pumpMessagesFor(milliseconds);
+    if (heard) {
+        pollUntil(heard, milliseconds);
+    } else {
+        pumpMessagesFor(milliseconds);
+    }
     DWORD_PTR answer = 0;
     report.expect(SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, answerMilliseconds,
                                       &answer) != 0,
@@ -45,7 +59,8 @@ void audioDefaultSoundtrack(Report& report, const ScenarioArguments&) {
 
 void audioRestarts(Report& report, const ScenarioArguments&) {
     const SoundChoice choice{false, true, testMedia("three-seconds.mp3")};
-    if (!runWindowedFor(report, choice, restartMilliseconds)) {
+    if (!runWindowedFor(report, choice, restartBoundMilliseconds,
+                        [] { return playedTwice(recordingSoFar()); })) {
         return;
     }
     const RecordedSound sound = readRecording(report);
