@@ -124,6 +124,12 @@ wine_session_copy_prefix() {
   wine_session_use_prefix "$prefix" "${3:-}"
 }
 
+# The system DPI that the prefix's programs see from now on (Wine's "LogPixels").
+wine_session_set_dpi() {
+  "$WINE_SESSION_WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+    /d "$1" /f >/dev/null 2>&1
+}
+
 wine_session_wine() {
   "$WINE_SESSION_WINE" "$@"
 }

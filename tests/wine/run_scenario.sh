@@ -13,6 +13,7 @@ source "$repo/scripts/wine-session.sh"
 
 usage="usage: run_scenario.sh <windows-build-dir> <template-prefix> <work-dir>"
 usage+=" [--without-d3d8] [--audio-sink] [--debug-log] [--two-monitors] [--16-bit-display]"
+usage+=" [--dpi <dots per inch>]"
 usage+=" <scenario> [arguments]"
 windows_build="${1:?$usage}"
 template="${2:?$usage}"
@@ -21,6 +22,7 @@ shift 3
 extra_overrides=""
 audio_sink=0
 debug_log=""
+dpi=""
 display=(wine_session_start_display)
 while [[ "${1:-}" == --* ]]; do
   case "$1" in
@@ -31,6 +33,7 @@ while [[ "${1:-}" == --* ]]; do
     --debug-log) debug_log="$work/debug.log" ;;
     --two-monitors) display=(wine_session_start_two_monitor_display) ;;
     --16-bit-display) display=(wine_session_start_display -screen 0 1024x768x16) ;;
+    --dpi) dpi="${2:?$usage}"; shift ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
   shift
@@ -67,6 +70,9 @@ make_audio_media() {
 
 "${display[@]}"
 wine_session_copy_prefix "$template" "$prefix" "$extra_overrides"
+if [[ -n "$dpi" ]]; then
+  wine_session_set_dpi "$dpi"
+fi
 if ((audio_sink)); then
   wine_session_start_audio_sink "$work/audio"
   make_audio_media "$work/audio/media"

@@ -116,11 +116,13 @@ def render_face(face, stars):
     texel_directions = normalised(face_points(face, FACE_SIZE))
     light = lattice_to_texels(milky_way(normalised(face_lattice(face, MILKY_WAY_CELLS))),
                               FACE_SIZE)
-    near = _stars_near_face(face, stars, margin=12)
-    _splat(light, texel_directions, near, STAR_SPREAD, 1.0, reach=3)
+    # Windows in texels: wide enough for the spreads where a texel is smallest in angle,
+    # at the face's corners, so a star near an edge lights both faces alike.
+    near = _stars_near_face(face, stars, margin=16)
+    _splat(light, texel_directions, near, STAR_SPREAD, 1.0, reach=4)
     bright = near[1] >= HALO_FROM
     _splat(light, texel_directions, tuple(part[bright] for part in near),
-           HALO_SPREAD, HALO_SHARE, reach=9)
+           HALO_SPREAD, HALO_SHARE, reach=12)
     return 1 - np.exp(-light)
 
 
