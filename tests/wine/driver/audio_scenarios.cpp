@@ -5,7 +5,7 @@
 
 namespace {
 
-// A bound: the answer comes as soon as the drawing saver has finished its frame.
+// A bound: the answer comes as soon as the saver's frame is done.
 constexpr DWORD answerMilliseconds = 10000;
 
 // The three-second track's last second is its high tone: heard for more than
