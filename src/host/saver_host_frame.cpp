@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "host/saver_host.h"
 #include "host/window_messages.h"
 
@@ -8,7 +10,7 @@ constexpr std::uint32_t sleepBeforeFrameMs = 10;
 
 Result SaverHost::runFrameLoop() {
     legacyPassword_ = services_.system.platformId() == legacyPlatformId;
-    // On that family the saver mode loads the system's password hook here.
+    loadPasswordHook();
     services_.timer(FrameTimer::Command::Start);
 
     if (!errorPending_) {
@@ -94,5 +96,9 @@ void SaverHost::refreshFrameStatistics() {
         framesPerSecond_ = static_cast<float>(frameCount_ / sinceLast);
         frameCount_ = 0;
         lastMeasurementTime_ = static_cast<float>(now);
+        // Benchmarks and the end-to-end tests read the rate from the debugger output.
+        char line[32];
+        std::snprintf(line, sizeof line, "fps %.2f\n", static_cast<double>(framesPerSecond_));
+        services_.system.debugOutput(line);
     }
 }

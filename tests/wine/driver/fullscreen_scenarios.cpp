@@ -1,4 +1,5 @@
 #include "audio_check.h"
+#include "debug_log.h"
 #include "message_pump.h"
 #include "saver_input.h"
 #include "saver_session.h"
@@ -11,7 +12,8 @@ namespace {
 
 constexpr DWORD saverStyle = WS_POPUP | WS_VISIBLE;
 constexpr DWORD flagTimeoutMilliseconds = 15000;
-constexpr DWORD cursorSettleMilliseconds = 3000;
+// A poll: generous, since a saver drawing its flight on a busy machine answers slowly.
+constexpr DWORD cursorSettleMilliseconds = 10000;
 // Where the cursor rests when the saver starts: the system's own first mouse
 // message reports this position.
 constexpr POINT restingCursor{200, 150};
@@ -33,6 +35,12 @@ HWND launchSettledSaver(Report& report, ChildProcess& saver) {
     }
     if (!waitForFlag(ScreenSaverFlag::On)) {
         report.note("the screen-saver-running flag never read TRUE; waiting instead");
+    }
+    // The system reports the resting position once the window is under the
+    // cursor, and the saver hides the cursor as it takes that report. Moves
+    // posted before it would be taken first, and the late report would count.
+    if (!pollUntil([] { return !cursorVisible(); }, cursorSettleMilliseconds)) {
+        report.note("the cursor still shows; the system's own mouse report may come late");
     }
     pumpMessagesFor(settleMilliseconds);
     return window;
@@ -127,8 +135,12 @@ void saverSixthMoveEnds(Report& report, const ScenarioArguments&) {
     }
     // The first position is where the cursor rests, so the system's own report of
     // it does not add a move of its own. "New" means different from the last one:
-    // going back to an earlier position counts again.
-    const POINT first = clientPositionOf(window, restingCursor);
+    // going back to an earlier position counts again. The cursor is read back
+    // rather than assumed: on a busy display it can still be where the display
+    // started it when the saver's window appears.
+    POINT resting = restingCursor;
+    GetCursorPos(&resting);
+    const POINT first = clientPositionOf(window, resting);
     const POINT a{first.x + 40, first.y + 30};
     const POINT b{first.x + 80, first.y + 10};
     const POINT fiveMoves[] = {first, a, b, a, b};
@@ -193,8 +205,8 @@ void saverSilentOnBadFile(Report& report, const ScenarioArguments& arguments) {
     if (!window) {
         return;
     }
-    pumpMessagesFor(silenceMilliseconds);
-    report.expect(saver.running(), "the saver runs on with a %s file", kind.c_str());
+    report.expect(presentsWhileWaiting(silenceMilliseconds), "the saver draws on with a %s file",
+                  kind.c_str());
     postKeyPress(window);
     expectExitsWithZero(report, saver, "a key press");
     const RecordedSound sound = readRecording(report);

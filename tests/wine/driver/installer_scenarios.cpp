@@ -1,7 +1,13 @@
 // The Windows installer, run silently as administrators deploy it: what it puts in
 // place, what it changes in the registry, and what the uninstaller gives back.
+#include "audio_check.h"
 #include "child_process.h"
+#include "flight_pictures.h"
+#include "message_pump.h"
 #include "registry_values.h"
+#include "saver_input.h"
+#include "saver_session.h"
+#include "saver_windows.h"
 #include "scenarios.h"
 
 #include <shlobj.h>
@@ -22,6 +28,7 @@ constexpr char uninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\U
 constexpr char previousSaver[] = "C:\\Savers\\previous.scr";
 constexpr char setupPrefix[] = "Orbivane-Setup-";
 constexpr DWORD userCameraChoice = 2;
+constexpr DWORD flightGapMilliseconds = 2000;
 
 struct InstalledPaths {
     std::string saver;
@@ -100,6 +107,45 @@ void givePreviousState(bool withPreviousSaver) {
         deleteRegistryValue(HKEY_CURRENT_USER, desktopKey, "SCRNSAVE.EXE");
     }
     writeRegistryNumber(HKEY_CURRENT_USER, settingsKey, "Camera Settings", userCameraChoice);
+}
+
+// Started as the system starts the chosen saver: the installed copy with /s.
+HWND startInstalledSaver(Report& report, ChildProcess& saver, const InstalledPaths& paths) {
+    const std::string line = "\"" + paths.saver + "\" /s";
+    if (!report.expect(saver.start(line), "started %s", line.c_str())) {
+        return nullptr;
+    }
+    HWND window = nullptr;
+    pollUntil(
+        [&] {
+            const auto windows = topLevelSaverWindows(saver.id());
+            window = windows.empty() ? nullptr : windows.front();
+            return window != nullptr || !saver.running();
+        },
+        windowAppearsMilliseconds);
+    report.expect(window != nullptr, "the installed saver covers the screen");
+    return window;
+}
+
+// A user who never ran Orbivane before: the installer's "Default Audio" is the
+// only value, so the first run stores the defaults, which play the soundtrack.
+void expectInstalledSaverRuns(Report& report, const InstalledPaths& paths) {
+    ChildProcess saver;
+    HWND window = startInstalledSaver(report, saver, paths);
+    if (!window) {
+        return;
+    }
+    const RECT screen = monitorRectOf(window);
+    const ScreenImage first = settledPicture(report, screen);
+    pumpMessagesFor(flightGapMilliseconds);
+    const double changed = changedShare(first, ScreenImage::capture(screen));
+    report.expect(changed >= 0.01, "the installed saver flies: %.1f%% of pixels changed",
+                  100 * changed);
+    report.expect(listenFor(soundedOverTwoSeconds, listenMilliseconds),
+                  "the installed soundtrack played for over 2 s");
+    postKeyPress(window);
+    expectExitsWithZero(report, saver, "a key press");
+    readRecording(report);
 }
 
 void expectText(Report& report, HKEY root, const char* key, const char* name,
@@ -219,11 +265,20 @@ int countOrbivaneEntries() {
 
 }  // namespace
 
-// Arguments: "install", "uninstall", "uninstall-without-previous" or "upgrade".
+// Arguments: "install", "uninstall", "uninstall-without-previous", "upgrade"
+// or "run-installed".
 void installerScenario(Report& report, const ScenarioArguments& arguments) {
     const std::string step = arguments.empty() ? "install" : arguments[0];
     const bool withPreviousSaver = step != "uninstall-without-previous";
     const InstalledPaths paths = installedPaths();
+    if (step == "run-installed") {
+        deleteRegistryValue(HKEY_CURRENT_USER, settingsKey, "Camera Settings");
+        if (install(report)) {
+            expectText(report, HKEY_CURRENT_USER, settingsKey, "Default Audio", paths.soundtrack);
+            expectInstalledSaverRuns(report, paths);
+        }
+        return;
+    }
     givePreviousState(withPreviousSaver);
     if (!install(report)) {
         return;

@@ -25,6 +25,12 @@ void saverSilentOnBadFile(Report& report, const ScenarioArguments& arguments);
 
 void previewLayout(Report& report, const ScenarioArguments& arguments);
 void previewIgnoresInput(Report& report, const ScenarioArguments& arguments);
+void previewTitle(Report& report, const ScenarioArguments& arguments);
+
+void flightWindowed(Report& report, const ScenarioArguments& arguments);
+void flightFrameRate(Report& report, const ScenarioArguments& arguments);
+void flightFullScreen(Report& report, const ScenarioArguments& arguments);
+void flightTwoMonitors(Report& report, const ScenarioArguments& arguments);
 void previewPlaysNothing(Report& report, const ScenarioArguments& arguments);
 
 void quickExit(Report& report, const ScenarioArguments& arguments);
@@ -45,11 +51,14 @@ void displayDialogOneAdapter(Report& report, const ScenarioArguments& arguments)
 void displayDialogMonitors(Report& report, const ScenarioArguments& arguments);
 
 void installerScenario(Report& report, const ScenarioArguments& arguments);
+void passwordCheck(Report& report, const ScenarioArguments& arguments);
+void passwordChange(Report& report, const ScenarioArguments& arguments);
 void settingsFirstRun(Report& report, const ScenarioArguments& arguments);
 void settingsDamagedValues(Report& report, const ScenarioArguments& arguments);
 void settingsDamagedRead(Report& report, const ScenarioArguments& arguments);
 
 void deviceLine(Report& report, const ScenarioArguments& arguments);
+void previewDeviceLine(Report& report, const ScenarioArguments& arguments);
 void screenSettingsFirstRun(Report& report, const ScenarioArguments& arguments);
 void saverFallsBack(Report& report, const ScenarioArguments& arguments);
 void saverTwoMonitors(Report& report, const ScenarioArguments& arguments);
