@@ -13,7 +13,9 @@ Frustum offCenterFrustum(const Rect& renderArea, const Rect& viewArea, float nea
     Frustum f;
     f.left = atNearPlane(renderArea.left - cx);
     f.right = atNearPlane(renderArea.right - cx);
-    f.bottom = atNearPlane(renderArea.top - cy);
-    f.top = atNearPlane(renderArea.bottom - cy);
+    // Screen rows grow downwards and the view's y upwards: a monitor's top
+    // edge is the top of its slice, so monitors of unequal height line up.
+    f.bottom = atNearPlane(cy - renderArea.bottom);
+    f.top = atNearPlane(cy - renderArea.top);
     return f;
 }

@@ -18,6 +18,12 @@ TEST(OffCenterFrustum, OneWideViewOrTheSameViewOnEveryMonitor) {
         {"left monitor, same view", left, left, -2.0f / 3, 2.0f / 3, -0.5f, 0.5f},
         {"right monitor, same view", right, right, -2.0f / 3, 2.0f / 3, -0.5f, 0.5f},
         {"a 600 x 400 window", {0, 0, 600, 400}, {0, 0, 600, 400}, -0.75f, 0.75f, -0.5f, 0.5f},
+        // Tops aligned on the desktop: both slices reach the top of the view,
+        // the shorter one stops above its bottom.
+        {"shorter right monitor of a wide view", {1024, 0, 1824, 600}, {0, 0, 1824, 768},
+         (1024.0f - 912) / 768, (1824.0f - 912) / 768, -216.0f / 768, 0.5f},
+        {"taller left monitor of that view", {0, 0, 1024, 768}, {0, 0, 1824, 768},
+         -912.0f / 768, (1024.0f - 912) / 768, -0.5f, 0.5f},
         {"odd size truncates the centre", {0, 0, 5, 4}, {0, 0, 5, 4}, -0.5f, 0.75f, -0.5f, 0.5f},
     };
     const float nearPlane = 0.05f;
