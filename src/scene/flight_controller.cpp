@@ -48,15 +48,15 @@ gfx::Vector3 evaluateCubic(const FlightController::Cubic& cubic, float s) {
 
 FlightController::FlightController() : view_(identityMatrix()) {}
 
-void FlightController::resetFlight(float appTime) {
+void FlightController::resetFlight(double appTime) {
     keyIndex_ = 0;
     advance_ = true;
     segmentParameter_ = 0;
     pathStart_ = appTime;
 }
 
-void FlightController::updateCamera(const CameraPath& path, float appTime, gfx::Device* device) {
-    pathTime_ = appTime - pathStart_;
+void FlightController::updateCamera(const CameraPath& path, double appTime, gfx::Device* device) {
+    pathTime_ = static_cast<float>(appTime - pathStart_);
     if (path.keyCount < 2) {
         // No segment to play: the camera keeps its place and the path clock restarts.
         keyIndex_ = 0;
