@@ -93,5 +93,8 @@ void loadCameraPath(ResourceLibrary& resources, int resourceId, CameraPath& path
 }
 
 void scaleKeyTimes(CameraPath& path, float factor) {
-    for (std::int32_t i = 0; i < path.keyCount; ++i) path.keys[i].time *= factor;
+    for (std::int32_t i = 0; i < path.keyCount; ++i) {
+        const double scaled = static_cast<double>(path.keys[i].time) * factor;
+        path.keys[i].time = static_cast<float>(std::fmax(-FLT_MAX, std::fmin(FLT_MAX, scaled)));
+    }
 }

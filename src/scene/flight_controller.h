@@ -37,6 +37,7 @@ public:
 
 private:
     void setUpSegment(const CameraKey& from, const CameraKey& to);
+    void placeCamera();
     float parameterAt(float pathTime) const;
 
     std::int32_t keyIndex_ = 0;

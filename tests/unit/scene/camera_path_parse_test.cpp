@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <memory>
 #include <string>
 
@@ -110,6 +111,18 @@ TEST(ParseCameraPath, KeepsTheLargestAndTinyFloats) {
     ASSERT_EQ(path->keyCount, 1);
     EXPECT_EQ(path->keys[0].position.x, 3.4e38f);
     EXPECT_EQ(path->keys[0].positionTangent.x, 0.0f);
+}
+
+TEST(ScaleKeyTimes, KeepsEveryTimeInTheFloatRange) {
+    auto path = std::make_unique<CameraPath>();
+    path->keyCount = 3;
+    path->keys[0].time = 5;
+    path->keys[1].time = 3e38f;
+    path->keys[2].time = -3e38f;
+    scaleKeyTimes(*path, 1.25f);
+    EXPECT_EQ(path->keys[0].time, 6.25f);
+    EXPECT_EQ(path->keys[1].time, FLT_MAX);
+    EXPECT_EQ(path->keys[2].time, -FLT_MAX);
 }
 
 TEST(ParseCameraPath, StoresEveryFieldAsFloat) {

@@ -295,6 +295,62 @@ INSTANTIATE_TEST_SUITE_P(Keys, ShortPathFlight,
                          ::testing::Values(ShortPathCase{"None", 0}, ShortPathCase{"One", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Keys a damaged path can hold: every value a float, but the arithmetic on them is not.
+struct ExtremeKeysCase {
+    const char* name;
+    float times[3];
+    gfx::Vector3 secondPosition, secondTangent;
+};
+
+void PrintTo(const ExtremeKeysCase& c, std::ostream* out) { *out << c.name; }
+
+bool isFinite(const gfx::Matrix& m) {
+    for (const auto& row : m.m) {
+        for (float value : row) {
+            if (!std::isfinite(value)) return false;
+        }
+    }
+    return true;
+}
+
+class ExtremeKeysFlight : public ::testing::TestWithParam<ExtremeKeysCase> {
+protected:
+    void frame(double appTime) {
+        flight.updateCamera(*path, appTime, nullptr);
+        ASSERT_TRUE(isFinite(flight.eyePosition())) << appTime;
+        ASSERT_TRUE(isFinite(flight.lookAtPoint())) << appTime;
+        ASSERT_TRUE(isFinite(flight.viewMatrix())) << appTime;
+    }
+
+    std::unique_ptr<CameraPath> path = std::make_unique<CameraPath>();
+    FlightController flight;
+};
+
+// Played for a while, then past the last key: each frame then passes one key.
+TEST_P(ExtremeKeysFlight, CameraStaysFiniteAndThePathStillEnds) {
+    const ExtremeKeysCase& c = GetParam();
+    path->keyCount = 3;
+    path->keys[0] = {{1, 0, 0}, {1, 0, 0}, {1, 0, 9}, {1, 0, 0}, c.times[0]};
+    path->keys[1] = {c.secondPosition, c.secondTangent, {2, 0, 9}, {1, 0, 0}, c.times[1]};
+    path->keys[2] = {{3, 0, 0}, {1, 0, 0}, {3, 0, 9}, {1, 0, 0}, c.times[2]};
+    flight.resetFlight(0);
+    for (int n = 0; n <= 120; ++n) ASSERT_NO_FATAL_FAILURE(frame(n / 60.0));
+    const double pastTheEnd = static_cast<double>(c.times[2]) + 1;
+    for (int n = 0; n < 4 && flight.pathStartTime() == 0; ++n) {
+        ASSERT_NO_FATAL_FAILURE(frame(pastTheEnd + n / 60.0));
+    }
+    EXPECT_GT(flight.pathStartTime(), 0.0) << "the path never ended";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ExtremeKeysFlight,
+    ::testing::Values(
+        ExtremeKeysCase{"CurveBeyondTheFloatRange", {0, 2, 4}, {3e38f, 0, 0}, {3e38f, 0, -3e38f}},
+        ExtremeKeysCase{"SegmentTooShortToDivideBy", {0, 1e-44f, 4}, {2, 0, 0}, {1, 0, 0}},
+        ExtremeKeysCase{"SegmentLongerThanTheFloatRange", {-3e38f, 3e38f, 3.4e38f}, {2, 0, 0},
+                        {1, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(FlightTiming, KeysWithoutTimeBetweenThemArePassedAtOnce) {
     auto path = std::make_unique<CameraPath>();
     path->keyCount = 3;
