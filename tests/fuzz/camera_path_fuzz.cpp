@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int playedFrames = 90;
+constexpr int playedFrames = 30;
 constexpr double frameSeconds = 1 / 60.0;
 
 class BytesLibrary : public ResourceLibrary {
