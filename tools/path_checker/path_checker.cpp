@@ -34,8 +34,9 @@ void describeFigures(const CheckReport& report, const Catalogue& catalogue, std:
     const MotionFigures& motion = report.motion;
     out << "  fastest turn of the view: " << motion.turnRate << " degrees/s at t = "
         << motion.turnTime << "\n";
-    out << "  largest speed change at a key: " << motion.speedJump << " units/s at key "
-        << motion.speedJumpKey << "\n";
+    out << "  largest speed change at a key: " << motion.speedJump << " units/s";
+    if (motion.speedJumpKey > 0) out << " at key " << motion.speedJumpKey;
+    out << "\n";
     out << "  largest acceleration: " << motion.acceleration << " units/s^2 at t = "
         << motion.accelerationTime << "\n";
     out << "  large in view (2 degrees or more):";

@@ -50,6 +50,14 @@ int planetNear(const SolarScene& scene, const gfx::Vector3& eye) {
     return found;
 }
 
+// The cursor stands behind the last typed character while a body's lines are typed.
+bool isTyping(const InfoTicker& ticker) {
+    for (const auto& line : ticker.lines) {
+        if (std::memchr(line, '_', InfoTicker::lineCapacity) != nullptr) return true;
+    }
+    return false;
+}
+
 bool showsInFull(const InfoTicker& ticker, const PlanetRecord& planet) {
     if (ticker.intensity <= 0) return false;
     for (int line = 0; line < InfoTicker::lineCount; ++line) {
@@ -59,9 +67,11 @@ bool showsInFull(const InfoTicker& ticker, const PlanetRecord& planet) {
     return true;
 }
 
+// Lines that appear whole, left over from the previous body's run, are not typed out.
 struct OpenVisit {
     int body = -1;
     double start = 0;
+    bool typing = false;
     bool shown = false;
 };
 
@@ -96,8 +106,10 @@ void runAtFactor(const std::string& text, const PathFacts& facts, float factor,
             visit.start = time;
             ++report.tickerVisits;
         }
-        if (visit.body >= 0 && !visit.shown) {
-            visit.shown = showsInFull(scene->ticker(), scene->planets()[visit.body]);
+        const InfoTicker& ticker = scene->ticker();
+        if (visit.body >= 0 && ticker.currentBody == visit.body) {
+            visit.typing = visit.typing || isTyping(ticker);
+            visit.shown = visit.shown || (visit.typing && showsInFull(ticker, scene->planets()[visit.body]));
         }
     }
     recordMiss(visit, factor, report);
