@@ -32,6 +32,8 @@ prepare_prefix() {
     echo "making the Wine prefix $prefix"
     wine_session_make_prefix "$prefix"
   fi
+  # The soundtrack the Windows build made, as an installed saver would find it.
+  wine_session_set_default_audio "$build/orbivane-soundtrack.mp3"
 }
 
 if [[ -n "${DISPLAY:-}" ]]; then

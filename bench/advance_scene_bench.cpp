@@ -39,9 +39,10 @@ namespace {
 class NullDevice : public gfx::Device {
 public:
     Result testCooperativeLevel() override { return result::ok; }
-    Result reset(gfx::PresentParameters&) override { return result::ok; }
+    Result reset(const gfx::PresentParameters&) override { return result::ok; }
     Result present() override { return result::ok; }
     Result getBackBufferDescription(gfx::SurfaceDescription&) override { return result::ok; }
+    Result getDeviceCaps(gfx::DeviceCaps&) override { return result::ok; }
     Result setTransform(std::uint32_t, const gfx::Matrix&) override { return result::ok; }
     Result setRenderState(std::uint32_t, std::uint32_t) override { return result::ok; }
     Result setTextureStageState(std::uint32_t, std::uint32_t, std::uint32_t) override {

@@ -1,15 +1,20 @@
 #!/usr/bin/env python3
 """Reads the resource section of the built orbivane.scr and checks what the program
-finds there by id: texts, icon, camera paths, manifest and version information.
+finds there by id: texts, icon, camera paths, pictures, manifest and version
+information.
 
-usage: verify_scr_resources.py ORBIVANE_SCR CAMERA_DIR
+usage: verify_scr_resources.py ORBIVANE_SCR RESOURCES_DIR IMAGES_DIR
 """
 import os
 import re
 import struct
 import sys
 
-RT_STRING, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 6, 14, 16, 24
+import resource_script
+
+RT_BITMAP, RT_STRING, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 2, 6, 14, 16, 24
+BITMAP_FILE_HEADER = 14     # a BITMAP resource is its .bmp file without this header
+PICTURE_COUNT = 39          # 12 sky faces, 9 surfaces, 6 sprites and the ring, 10 labels, 2 bitmaps
 
 EXPECTED_STRINGS = {
     1: "Orbivane Screensaver",
@@ -142,6 +147,22 @@ def check_camera_paths(resources, camera_dir, problems):
             problems.append(f"CAM {number} does not hold {name}")
 
 
+def check_pictures(resources, resources_dir, images_dir, problems):
+    """Every picture of images.rc is in the binary under its id, byte for byte."""
+    pictures = resource_script.image_resources(resources_dir)
+    if len(pictures) != PICTURE_COUNT:
+        problems.append(f"images.rc lists {len(pictures)} pictures, expected {PICTURE_COUNT}")
+    for (kind, number), name in pictures.items():
+        with open(os.path.join(images_dir, name), "rb") as source:
+            expected = source.read()
+        if kind == "BITMAP":
+            found, expected = resources.get((RT_BITMAP, number)), expected[BITMAP_FILE_HEADER:]
+        else:
+            found = resources.get((kind, number))
+        if found != expected:
+            problems.append(f"{kind} {number} does not hold {name}")
+
+
 def check_manifest(resources, problems):
     manifest = resources.get((RT_MANIFEST, 1), b"").decode("utf-8", "replace")
     for needed in ('name="Microsoft.Windows.Common-Controls" version="6.0.0.0"',
@@ -158,7 +179,7 @@ def check_version(resources, problems):
 
 
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) != 4:
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2
     with open(argv[1], "rb") as scr:
@@ -166,13 +187,11 @@ def main(argv):
     problems = []
     check_strings(resources, problems)
     check_icon(resources, problems)
-    check_camera_paths(resources, argv[2], problems)
+    check_camera_paths(resources, os.path.join(argv[2], "camera"), problems)
+    check_pictures(resources, argv[2], argv[3], problems)
     check_manifest(resources, problems)
     check_version(resources, problems)
-    for problem in problems:
-        print(problem)
-    print(f"{len(problems)} resource problems in {argv[1]}")
-    return 1 if problems else 0
+    return resource_script.report(problems, "resource", argv[1])
 
 
 if __name__ == "__main__":

@@ -8,6 +8,8 @@
 #   wine_session_copy_prefix "$template" "$dir"   # or wine_session_make_prefix "$dir"
 #   wine_session_wine program.exe /t
 #   wine_session_screenshot shot.png
+#   wine_session_set_default_audio build/windows/orbivane-soundtrack.mp3
+#   wine_session_start_audio_sink "$dir"   # sound goes to a file instead of a device
 
 WINE_SESSION_WINE="${WINE_SESSION_WINE:-/usr/lib/wine/wine64}"
 WINE_SESSION_WINESERVER="${WINE_SESSION_WINESERVER:-/usr/lib/wine/wineserver}"
@@ -17,6 +19,8 @@ WINE_SESSION_DISPLAY_TIMEOUT=20
 
 WINE_SESSION_XVFB_PID=""
 WINE_SESSION_PREFIX=""
+WINE_SESSION_AUDIO_DRAIN_PID=""
+WINE_SESSION_SETTINGS_KEY='HKCU\Software\Vantorel\Screensavers\Orbivane'
 
 wine_session_say() { printf 'wine-session: %s\n' "$*" >&2; }
 
@@ -108,8 +112,56 @@ wine_session_screenshot() {
   xwd -root -display "$DISPLAY" -silent | convert xwd:- "$1"
 }
 
+# The Windows path of a file of this machine, on the drive Wine maps to /.
+wine_session_windows_path() {
+  local absolute
+  absolute="$(realpath -m "$1")"
+  printf 'Z:%s' "${absolute//\//\\}"
+}
+
+# Names the file as the saver's default soundtrack ("Default Audio") in the prefix.
+wine_session_set_default_audio() {
+  "$WINE_SESSION_WINE" reg add "$WINE_SESSION_SETTINGS_KEY" /v "Default Audio" /t REG_SZ \
+    /d "$(wine_session_windows_path "$1")" /f >/dev/null 2>&1
+}
+
+# Sends the sound of every program of this session to $dir/recording.raw as raw
+# 16-bit stereo at 44.1 kHz, through an ALSA file sink in a home of its own.
+# The sink writes into a FIFO that one reader drains into the recording: a plain
+# file would be truncated each time the device is reopened. The null slave has no
+# clock, so the recording holds stretches of silence: count the sounding samples.
+# Exports WINE_SESSION_AUDIO_RECORDING.
+wine_session_start_audio_sink() {
+  local dir="$1"
+  mkdir -p "$dir/home"
+  rm -f "$dir/sink.fifo" "$dir/recording.raw"
+  mkfifo "$dir/sink.fifo"
+  cat >"$dir/home/.asoundrc" <<ASOUNDRC
+pcm.!default {
+  type plug
+  slave { pcm "recording"; format S16_LE; channels 2; rate 44100 }
+}
+pcm.recording {
+  type file
+  slave.pcm "null"
+  file "$dir/sink.fifo"
+  format "raw"
+}
+ASOUNDRC
+  # Opened for reading and writing, the FIFO never reports an end between writers.
+  cat 0<>"$dir/sink.fifo" >"$dir/recording.raw" &
+  WINE_SESSION_AUDIO_DRAIN_PID=$!
+  export HOME="$dir/home"
+  export WINE_SESSION_AUDIO_RECORDING="$dir/recording.raw"
+}
+
 wine_session_cleanup() {
   wine_session_stop_wine
+  if [[ -n "$WINE_SESSION_AUDIO_DRAIN_PID" ]]; then
+    kill "$WINE_SESSION_AUDIO_DRAIN_PID" 2>/dev/null || true
+    wait "$WINE_SESSION_AUDIO_DRAIN_PID" 2>/dev/null || true
+    WINE_SESSION_AUDIO_DRAIN_PID=""
+  fi
   if [[ -n "$WINE_SESSION_XVFB_PID" ]]; then
     kill "$WINE_SESSION_XVFB_PID" 2>/dev/null || true
     wait "$WINE_SESSION_XVFB_PID" 2>/dev/null || true

@@ -8,10 +8,12 @@ const char* callName(CallKind kind) {
     switch (kind) {
         case CallKind::createDevice: return "createDevice";
         case CallKind::destroyDevice: return "destroyDevice";
+        case CallKind::releaseDirect3D: return "releaseDirect3D";
         case CallKind::testCooperativeLevel: return "testCooperativeLevel";
         case CallKind::reset: return "reset";
         case CallKind::present: return "present";
         case CallKind::getBackBufferDescription: return "getBackBufferDescription";
+        case CallKind::getDeviceCaps: return "getDeviceCaps";
         case CallKind::setTransform: return "setTransform";
         case CallKind::setRenderState: return "setRenderState";
         case CallKind::setTextureStageState: return "setTextureStageState";

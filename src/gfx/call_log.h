@@ -16,10 +16,12 @@ class RecordingDevice;
 enum class CallKind : std::uint8_t {
     createDevice,
     destroyDevice,
+    releaseDirect3D,
     testCooperativeLevel,
     reset,
     present,
     getBackBufferDescription,
+    getDeviceCaps,
     setTransform,
     setRenderState,
     setTextureStageState,

@@ -32,9 +32,11 @@ public:
 
     // Life of the device.
     virtual Result testCooperativeLevel() = 0;
-    virtual Result reset(PresentParameters& parameters) = 0;
+    // The parameters are the caller's record and stay as they are.
+    virtual Result reset(const PresentParameters& parameters) = 0;
     virtual Result present() = 0;
     virtual Result getBackBufferDescription(SurfaceDescription& description) = 0;
+    virtual Result getDeviceCaps(DeviceCaps& caps) = 0;
 
     // State.
     virtual Result setTransform(std::uint32_t type, const Matrix& matrix) = 0;
@@ -101,7 +103,7 @@ public:
                                           std::uint32_t depthStencilFormat) = 0;
     virtual Result createDevice(std::uint32_t adapter, std::uint32_t deviceType,
                                 WindowHandle focusWindow, std::uint32_t behaviour,
-                                PresentParameters& parameters,
+                                const PresentParameters& parameters,
                                 std::unique_ptr<Device>& device) = 0;
 };
 

@@ -86,7 +86,7 @@ Result RecordingDevice::testCooperativeLevel() {
     return record(CallKind::testCooperativeLevel, cooperativeLevel.next());
 }
 
-Result RecordingDevice::reset(PresentParameters& parameters) {
+Result RecordingDevice::reset(const PresentParameters& parameters) {
     Result r = resetResults.next();
     if (succeeded(r) && (live_->defaultPool > 0 || !stateBlocks_.empty() || recording_)) {
         r = recordedResult::invalidCall;
@@ -125,6 +125,19 @@ Result RecordingDevice::present() {
 Result RecordingDevice::getBackBufferDescription(SurfaceDescription& description) {
     description = backBuffer;
     return record(CallKind::getBackBufferDescription, result::ok);
+}
+
+Result RecordingDevice::getDeviceCaps(DeviceCaps& reported) {
+    reported = caps;
+    return record(CallKind::getDeviceCaps, result::ok);
+}
+
+DeviceCaps RecordingDevice::defaultCaps() {
+    DeviceCaps c;
+    c.deviceType = DeviceType::hardware;
+    c.maxTextureWidth = 4096;
+    c.maxTextureHeight = 4096;
+    return c;
 }
 
 // State.
@@ -305,7 +318,8 @@ Result RecordingDevice::createTexture(std::uint32_t width, std::uint32_t height,
     std::uint32_t id = 0;
     if (succeeded(r)) {
         auto created = std::make_unique<RecordingTexture>(
-            log_, id_, live_, TextureDescription{width, height, levels, usage, format, pool});
+            log_, id_, live_, TextureDescription{width, height, levels, usage, format, pool},
+            texturePitchPadding);
         id = created->id();
         texture = std::move(created);
     }

@@ -33,9 +33,13 @@ public:
     FailCue textureCreation;
     FailCue vertexBufferCreation;
     std::uint32_t maxTextureSize = 4096;
+    // Bytes added to every texture row, as drivers pad them; lockers must use the pitch.
+    std::uint32_t texturePitchPadding = 0;
     std::uint32_t maxVertexBufferLength = 1u << 26;
     // What getBackBufferDescription reports; a reset takes the new size and format.
     SurfaceDescription backBuffer;
+    // What getDeviceCaps reports.
+    DeviceCaps caps = defaultCaps();
 
     // What the device was told.
     int id() const { return id_; }
@@ -65,9 +69,10 @@ public:
     std::uint32_t pixelShader() const { return pixelShader_; }
 
     Result testCooperativeLevel() override;
-    Result reset(PresentParameters& parameters) override;
+    Result reset(const PresentParameters& parameters) override;
     Result present() override;
     Result getBackBufferDescription(SurfaceDescription& description) override;
+    Result getDeviceCaps(DeviceCaps& caps) override;
 
     Result setTransform(std::uint32_t type, const Matrix& matrix) override;
     Result setRenderState(std::uint32_t state, std::uint32_t value) override;
@@ -103,6 +108,8 @@ public:
                          std::unique_ptr<Texture>& texture) override;
 
 private:
+    static DeviceCaps defaultCaps();
+
     using StageKey = std::pair<std::uint32_t, std::uint32_t>;
     // The states a state block can hold.
     struct States {

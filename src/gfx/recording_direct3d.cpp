@@ -15,14 +15,24 @@ bool rendersTo(const RecordingAdapter& adapter, std::uint32_t format) {
     return contains(adapter.renderFormats, format);
 }
 
-bool hasDepthFormat(const RecordingAdapter& adapter, std::uint32_t format) {
-    return contains(adapter.depthFormats, format);
+bool hasDepthFormat(const RecordingAdapter& adapter, std::uint32_t renderFormat,
+                    std::uint32_t depthFormat) {
+    const auto own = adapter.depthFormatsFor.find(renderFormat);
+    return contains(own == adapter.depthFormatsFor.end() ? adapter.depthFormats : own->second,
+                    depthFormat);
+}
+
+bool takesWindowed(const RecordingAdapter& adapter, std::uint32_t backBufferFormat) {
+    return adapter.rendersWindowed && (adapter.windowedBackBuffers.empty() ||
+                                       contains(adapter.windowedBackBuffers, backBufferFormat));
 }
 
 }  // namespace
 
 RecordingDirect3D::RecordingDirect3D(std::shared_ptr<CallLog> log)
     : log_(log ? std::move(log) : std::make_shared<CallLog>()) {}
+
+RecordingDirect3D::~RecordingDirect3D() { log_->record(0, CallKind::releaseDirect3D, result::ok); }
 
 const RecordingAdapter* RecordingDirect3D::find(std::uint32_t adapter) const {
     return adapter < adapters.size() ? &adapters[adapter] : nullptr;
@@ -81,7 +91,8 @@ Result RecordingDirect3D::checkDeviceType(std::uint32_t adapter, std::uint32_t d
     const RecordingAdapter* a = find(adapter);
     if (!a) return recordedResult::invalidCall;
     const bool fits = a->deviceKinds.count(deviceType) > 0 && rendersTo(*a, displayFormat) &&
-                      rendersTo(*a, backBufferFormat) && (!windowed || a->rendersWindowed);
+                      rendersTo(*a, backBufferFormat) &&
+                      (!windowed || takesWindowed(*a, backBufferFormat));
     return fits ? result::ok : recordedResult::notAvailable;
 }
 
@@ -91,7 +102,7 @@ Result RecordingDirect3D::checkDeviceFormat(std::uint32_t adapter, std::uint32_t
     const RecordingAdapter* a = find(adapter);
     if (!a) return recordedResult::invalidCall;
     bool fits = a->deviceKinds.count(deviceType) > 0 && rendersTo(*a, adapterFormat);
-    if (usage & Usage::depthStencil) fits = fits && hasDepthFormat(*a, checkFormat);
+    if (usage & Usage::depthStencil) fits = fits && hasDepthFormat(*a, adapterFormat, checkFormat);
     return fits ? result::ok : recordedResult::notAvailable;
 }
 
@@ -103,13 +114,14 @@ Result RecordingDirect3D::checkDepthStencilMatch(std::uint32_t adapter, std::uin
     if (!a) return recordedResult::invalidCall;
     const bool fits = a->deviceKinds.count(deviceType) > 0 && rendersTo(*a, adapterFormat) &&
                       rendersTo(*a, renderTargetFormat) &&
-                      hasDepthFormat(*a, depthStencilFormat);
+                      hasDepthFormat(*a, renderTargetFormat, depthStencilFormat) &&
+                      !contains(a->unmatchedDepthFormats, depthStencilFormat);
     return fits ? result::ok : recordedResult::notAvailable;
 }
 
 Result RecordingDirect3D::createDevice(std::uint32_t adapter, std::uint32_t deviceType,
                                        WindowHandle, std::uint32_t behaviour,
-                                       PresentParameters& parameters,
+                                       const PresentParameters& parameters,
                                        std::unique_ptr<Device>& device) {
     device.reset();
     const RecordingAdapter* a = find(adapter);

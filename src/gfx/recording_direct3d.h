@@ -24,13 +24,23 @@ struct RecordingAdapter {
     // Display and back-buffer formats the kinds render to.
     std::vector<std::uint32_t> renderFormats{Format::x8r8g8b8, Format::r5g6b5};
     bool rendersWindowed = true;
-    // Depth-stencil formats that pass the format and match checks.
+    // Back-buffer formats a device in a window takes; empty: every render format.
+    std::vector<std::uint32_t> windowedBackBuffers;
+    // Depth-stencil formats that pass the format and match checks, with any
+    // render format that has no entry of its own in depthFormatsFor.
     std::vector<std::uint32_t> depthFormats{Format::d16, Format::d24s8};
+    std::map<std::uint32_t, std::vector<std::uint32_t>> depthFormatsFor;
+    // Depth-stencil formats that pass the format check but fail the match check.
+    std::vector<std::uint32_t> unmatchedDepthFormats;
 };
 
 class RecordingDirect3D : public Direct3D {
 public:
     explicit RecordingDirect3D(std::shared_ptr<CallLog> log = std::make_shared<CallLog>());
+    // Logged as releaseDirect3D on device 0.
+    ~RecordingDirect3D() override;
+    RecordingDirect3D(const RecordingDirect3D&) = delete;
+    RecordingDirect3D& operator=(const RecordingDirect3D&) = delete;
 
     std::vector<RecordingAdapter> adapters;
     FailCue deviceCreation;
@@ -63,7 +73,7 @@ public:
     // Logged as createDevice on the new device's id (-1 when it fails), with
     // adapter, device type, behaviour and the windowed flag.
     Result createDevice(std::uint32_t adapter, std::uint32_t deviceType, WindowHandle focusWindow,
-                        std::uint32_t behaviour, PresentParameters& parameters,
+                        std::uint32_t behaviour, const PresentParameters& parameters,
                         std::unique_ptr<Device>& device) override;
 
 private:

@@ -51,7 +51,8 @@ std::uint32_t chainLength(std::uint32_t width, std::uint32_t height) {
 
 RecordingTexture::RecordingTexture(std::shared_ptr<CallLog> log, int device,
                                    std::shared_ptr<LiveResources> live,
-                                   const TextureDescription& description)
+                                   const TextureDescription& description,
+                                   std::uint32_t pitchPadding)
     : log_(std::move(log)),
       device_(device),
       id_(log_->newObjectId()),
@@ -65,7 +66,8 @@ RecordingTexture::RecordingTexture(std::shared_ptr<CallLog> log, int device,
     for (Level& level : levels_) {
         level.width = width;
         level.height = height;
-        level.pitch = static_cast<std::int32_t>(width * bytesPerTexel(description.format));
+        level.pitch =
+            static_cast<std::int32_t>(width * bytesPerTexel(description.format) + pitchPadding);
         level.bits.assign(static_cast<std::size_t>(level.pitch) * height, 0);
         width = width > 1 ? width / 2 : 1;
         height = height > 1 ? height / 2 : 1;

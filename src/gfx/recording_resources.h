@@ -48,7 +48,8 @@ class RecordingTexture : public Texture {
 public:
     // `description.levels` 0 asks for the whole chain down to 1 x 1.
     RecordingTexture(std::shared_ptr<CallLog> log, int device,
-                     std::shared_ptr<LiveResources> live, const TextureDescription& description);
+                     std::shared_ptr<LiveResources> live, const TextureDescription& description,
+                     std::uint32_t pitchPadding = 0);
     ~RecordingTexture() override;
 
     Result lockRect(std::uint32_t level, LockedRect& locked, std::uint32_t flags) override;

@@ -99,6 +99,27 @@ constexpr std::uint32_t x1r5g5b5 = 24, a1r5g5b5 = 25, a4r4g4b4 = 26, x4r4g4b4 = 
 constexpr std::uint32_t d32 = 71, d15s1 = 73, d24s8 = 75, d24x8 = 77, d24x4s4 = 79, d16 = 80;
 }  // namespace Format
 
+namespace DevCaps {
+constexpr std::uint32_t hardwareTransformAndLight = 0x10000;  // D3DDEVCAPS_HWTRANSFORMANDLIGHT
+constexpr std::uint32_t pureDevice = 0x100000;                // D3DDEVCAPS_PUREDEVICE
+}  // namespace DevCaps
+
+namespace Caps2 {
+constexpr std::uint32_t canRenderWindowed = 0x80000;  // D3DCAPS2_CANRENDERWINDOWED
+}
+
+namespace ResourceType {
+constexpr std::uint32_t surface = 1;
+}
+
+namespace AdapterIdentifierFlags {
+constexpr std::uint32_t noWhqlLevel = 2;
+}
+
+namespace PresentInterval {
+constexpr std::uint32_t defaultInterval = 0, one = 1;
+}
+
 namespace DeviceType {
 constexpr std::uint32_t hardware = 1, reference = 2, software = 3;
 }
@@ -124,6 +145,8 @@ constexpr std::uint32_t alphaTestEnable = 15, srcBlend = 19, destBlend = 20, cul
 constexpr std::uint32_t zFunc = 23, alphaRef = 24, alphaFunc = 25, ditherEnable = 26;
 constexpr std::uint32_t alphaBlendEnable = 27, specularEnable = 29, lighting = 137;
 constexpr std::uint32_t ambient = 139;
+constexpr std::uint32_t fogEnable = 28, edgeAntialias = 40, stencilEnable = 52, clipping = 136;
+constexpr std::uint32_t vertexBlend = 151, clipPlaneEnable = 152, indexedVertexBlendEnable = 167;
 }  // namespace RenderState
 
 namespace TextureStageState {
@@ -131,6 +154,7 @@ constexpr std::uint32_t colorOp = 1, colorArg1 = 2, colorArg2 = 3;
 constexpr std::uint32_t alphaOp = 4, alphaArg1 = 5, alphaArg2 = 6;
 constexpr std::uint32_t addressU = 13, addressV = 14, magFilter = 16, minFilter = 17;
 constexpr std::uint32_t mipFilter = 18, maxAnisotropy = 21;
+constexpr std::uint32_t texCoordIndex = 11, textureTransformFlags = 24;
 }  // namespace TextureStageState
 
 namespace PrimitiveType {
@@ -154,6 +178,23 @@ namespace ClearFlags {
 constexpr std::uint32_t target = 1, zBuffer = 2, stencil = 4;
 }
 
+namespace Compare {
+constexpr std::uint32_t greaterEqual = 7;
+}
+
+namespace FillMode {
+constexpr std::uint32_t solid = 3;
+}
+
+// "Off" values of texture transforms and vertex blending.
+namespace TextureTransformFlags {
+constexpr std::uint32_t disable = 0;
+}
+
+namespace VertexBlend {
+constexpr std::uint32_t disable = 0;
+}
+
 // Flexible vertex formats: 258 = XYZ|TEX1, 274 = XYZ|NORMAL|TEX1, 324 = XYZRHW|DIFFUSE|TEX1.
 namespace VertexFormat {
 constexpr std::uint32_t xyz = 0x002, xyzrhw = 0x004, normal = 0x010, diffuse = 0x040;
@@ -165,6 +206,27 @@ constexpr std::uint32_t screen = xyzrhw | diffuse | tex1;
 
 namespace StateBlockType {
 constexpr std::uint32_t all = 1, pixelState = 2, vertexState = 3;
+}
+
+// Values of the render and texture-stage states the frame passes set.
+namespace Blend {
+constexpr std::uint32_t srcAlpha = 5, invSrcAlpha = 6, destAlpha = 7;
+}
+
+namespace Cull {
+constexpr std::uint32_t none = 1, clockwise = 2, counterClockwise = 3;
+}
+
+namespace TextureOp {
+constexpr std::uint32_t disable = 1, selectArg1 = 2, modulate = 4;
+}
+
+namespace TextureArg {
+constexpr std::uint32_t diffuse = 0, current = 1, texture = 2;
+}
+
+namespace TextureFilter {
+constexpr std::uint32_t none = 0, point = 1, linear = 2, anisotropic = 3;
 }
 
 }  // namespace gfx

@@ -15,6 +15,9 @@ public:
     // Application, time since the previous Elapsed (or Start) for Elapsed.
     double operator()(Command command);
 
+    // The millisecond clock itself, whichever source the commands use.
+    std::uint32_t milliseconds() { return clock_.milliseconds(); }
+
 private:
     // A reading of the chosen source: counter ticks, or milliseconds.
     std::int64_t now();

@@ -50,8 +50,8 @@ Result SaverHost::prepare(ModuleHandle instance) {
         recordError(once);
         return result::ok;
     }
-    // The adapters, their devices and modes are listed here, and the start-up
-    // ends with no usable device, before the settings are read.
+    // The settings are read into the adapter records, so they come last.
+    if (!listAdapters()) return result::ok;
     loadUserSettings();
     return result::ok;
 }
@@ -82,14 +82,18 @@ Result SaverHost::execute() {
         case RunMode::Preview:
         case RunMode::Saver:
         case RunMode::Windowed:
-            // A preview without its window has nothing to show and nothing
-            // would ever tell it to end.
-            if (mainWindow_ != 0) runFrameLoop();
+            if (mainWindow_ != 0)
+                runFrameLoop();
+            else if (runMode_ != RunMode::Preview)
+                showErrorBox(errorCode_);
+            // A preview without its window has nowhere to show its error, and
+            // nothing would ever tell it to end.
             break;
         case RunMode::SetPassword:
             // The system's password-change dialog opens here.
             break;
     }
+    adapters_.clear();
     direct3D_.reset();
     return result::ok;
 }

@@ -6,9 +6,12 @@
 #include "core/handles.h"
 #include "core/rect.h"
 #include "core/result.h"
+#include "display/adapter_enumeration.h"
+#include "display/adapter_records.h"
 #include "display/monitors.h"
 #include "display/screen_output.h"
 #include "gfx/device.h"
+#include "host/dialog_system.h"
 #include "host/frame_timer.h"
 #include "host/run_mode.h"
 #include "host/system_services.h"
@@ -22,6 +25,7 @@ struct HostServices {
     FrameTimer& timer;
     MultiMonitor& monitors;
     SettingsStore& store;
+    DialogSystem& dialogs;
 };
 
 // The screen-saver host: run mode, windows, frame loop, devices, errors. The
@@ -89,12 +93,45 @@ protected:
     void requestEnd();
     void shutDown();
 
+    // Adapters and devices.
+    bool listAdapters();
+    DeviceAcceptance deviceAcceptance();
+    Result setUpDevices();
+    void setUpFullScreenOutputs();
+    void setUpWindowedOutput();
+    void placeMonitors();
+    void beginOutputs();
+    std::int32_t findFirstUsableAdapter() const;
+    Result createFullScreenDevice(ScreenOutput& output);
+    Result createWindowedDevice(ScreenOutput& output);
+    bool findWindowedFormat(std::uint32_t adapterIndex, const AdapterRecord& adapter,
+                            WindowedChoice& choice);
+    void reportDevice(const ScreenOutput& output);
+
     // Outputs.
     void selectOutput(std::uint32_t index);
     void releaseDevices();
+    void setProjection(float nearPlane, float farPlane);
+
+    // Per-screen display settings, read and written at the end of the
+    // settings passes; a fall-back mode is stored at once.
+    void readScreenSettings(SettingsStore& store, StoreKey settingsKey);
+    void writeScreenSettings(SettingsStore& store, StoreKey settingsKey);
+    void rememberFallbackMode(AdapterRecord& adapter, gfx::DisplayMode mode);
 
     // Errors.
     Result showErrorBox(Result code);
+    void animateMessageBox();
+    float messageBoxTimeStep();
+    void stepMessageBox(MonitorRecord& monitor, float dt);
+    MonitorRecord* monitorOfWindow(WindowHandle window);
+
+    // Painting.
+    void paintWindow(WindowHandle window);
+    void paintWindowContents(WindowHandle window, PaintContext context);
+
+    // The display-settings dialog over the adapter records, owned by `owner`.
+    void showDisplaySettings(WindowHandle owner);
 
     HostServices services_;
 
@@ -116,6 +153,7 @@ protected:
     MonitorList monitors_;
     ScreenOutput outputs_[maxOutputs];
     std::uint32_t outputCount_ = 0;
+    AdapterList adapters_;
     std::unique_ptr<gfx::Direct3D> direct3D_;
     gfx::Device* currentDevice_ = nullptr;
     Rect screenArea_;
@@ -131,6 +169,9 @@ protected:
     // Frame-rate measurement.
     std::uint32_t frameCount_ = 0;
     float lastMeasurementTime_ = 0;
+
+    // Millisecond clock at the previous message-box step; 0 before the first.
+    std::uint32_t lastMessageBoxStepMs_ = 0;
 
     // Last mouse position seen by any saver window.
     std::int32_t lastMouseX_ = -1;

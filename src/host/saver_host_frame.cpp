@@ -17,8 +17,7 @@ Result SaverHost::runFrameLoop() {
             showErrorBox(beforeSetUp);
             return beforeSetUp;
         }
-        // The devices are set up here, one per output.
-        mouseMoves_ = 0;
+        setUpDevices();
     }
     if (runMode_ == RunMode::Saver) services_.system.setScreenSaverRunning(true);
 
@@ -30,8 +29,10 @@ Result SaverHost::runFrameLoop() {
             continue;
         }
         services_.system.sleep(sleepBeforeFrameMs);
-        // While an error is pending its message box moves instead.
-        if (!errorPending_) drawFrame();
+        if (errorPending_)
+            animateMessageBox();
+        else
+            drawFrame();
     }
     return result::ok;
 }
@@ -58,7 +59,10 @@ bool SaverHost::prepareOutputForDrawing(ScreenOutput& output) {
     if (level == result::deviceLost) return false;
     if (level != result::deviceNotReset) return true;
 
-    // The windowed modes read the adapter's display mode again before a reset.
+    // A window's device takes the desktop's format, which may have changed.
+    AdapterRecord* adapter = adapters_.find(static_cast<std::int32_t>(output.adapterIndex));
+    if (windowed_ && adapter && direct3D_)
+        direct3D_->getAdapterDisplayMode(output.adapterIndex, adapter->desktopMode);
     if (output.resourcesAcquired) {
         releaseSceneResources();
         output.resourcesAcquired = false;

@@ -1,3 +1,5 @@
+#include "display/projection.h"
+#include "gfx/d3dx.h"
 #include "host/saver_host.h"
 
 void SaverHost::selectOutput(std::uint32_t index) {
@@ -30,4 +32,15 @@ void SaverHost::releaseDevices() {
     }
     outputCount_ = 0;
     direct3D_.reset();
+}
+
+// One wide view across all monitors, or the whole view on each.
+void SaverHost::setProjection(float nearPlane, float farPlane) {
+    if (currentDevice_ == nullptr) return;
+    const Rect& view = allScreensSame_ ? renderArea_ : screenArea_;
+    const Frustum f = offCenterFrustum(renderArea_, view, nearPlane);
+    gfx::Matrix projection;
+    gfx::matrixPerspectiveOffCenterLH(projection, f.left, f.right, f.bottom, f.top, nearPlane,
+                                      farPlane);
+    currentDevice_->setTransform(gfx::TransformType::projection, projection);
 }

@@ -68,18 +68,9 @@ std::intptr_t SaverHost::handleWindowMessage(const WindowMessage& m) {
         case message::destroy:
             if (runMode_ == RunMode::Preview || windowed) shutDown();
             break;
-        case message::paint: {
-            const PaintContext context = services_.windows.beginPaint(m.window);
-            Rect client;
-            if (runMode_ == RunMode::Preview && !errorPending_) {
-                if (services_.windows.getClientRect(m.window, client))
-                    services_.windows.fillBlack(context, client);
-            } else {
-                paintMessageArea(m.window, context);
-            }
-            services_.windows.endPaint(m.window, context);
+        case message::paint:
+            paintWindow(m.window);
             return 0;
-        }
         case message::activateApp:
             if (m.wParam == 0 && !windowed) requestEnd();
             break;
@@ -144,8 +135,23 @@ void SaverHost::shutDown() {
     services_.windows.postQuitMessage();
 }
 
-// Without a pending error the message box is empty, so the window is black.
-void SaverHost::paintMessageArea(WindowHandle window, PaintContext context) {
+void SaverHost::paintWindow(WindowHandle window) {
+    struct Painter final : WindowPainter {
+        Painter(SaverHost& host, WindowHandle window) : host(host), window(window) {}
+        void paint(PaintContext context) override { host.paintWindowContents(window, context); }
+        SaverHost& host;
+        WindowHandle window;
+    } painter{*this, window};
+    services_.windows.paintWindow(window, painter);
+}
+
+// The preview stays black between its frames; everywhere else the message area
+// is painted, which without an error is black too.
+void SaverHost::paintWindowContents(WindowHandle window, PaintContext context) {
+    if (runMode_ != RunMode::Preview || errorPending_) {
+        paintMessageArea(window, context);
+        return;
+    }
     Rect client;
     if (services_.windows.getClientRect(window, client)) services_.windows.fillBlack(context, client);
 }

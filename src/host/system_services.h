@@ -21,6 +21,8 @@ public:
     virtual int loadString(std::uint32_t id, char* buffer, int capacity) = 0;
     // A modal box with the error icon and an OK button.
     virtual void showErrorMessage(WindowHandle owner, const char* text, const char* caption) = 0;
+    // One line for whoever watches the debugger output (OutputDebugString).
+    virtual void debugOutput(const char* line) = 0;
     // Null when the system has no Direct3D 8.
     virtual std::unique_ptr<gfx::Direct3D> createDirect3D() = 0;
 };

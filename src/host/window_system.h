@@ -21,6 +21,15 @@ struct WindowRequest {
 
 using PaintContext = std::uintptr_t;
 
+// What paints a window between BeginPaint and EndPaint.
+class WindowPainter {
+public:
+    virtual void paint(PaintContext context) = 0;
+
+protected:
+    ~WindowPainter() = default;
+};
+
 // Windows, the message queue and painting, as the host uses them.
 class WindowSystem {
 public:
@@ -30,6 +39,8 @@ public:
     virtual void registerSaverClass() = 0;
     virtual WindowHandle createSaverWindow(const WindowRequest& request) = 0;  // 0 on failure
     virtual bool getClientRect(WindowHandle window, Rect& rect) = 0;
+    // Puts a top-most window over the rectangle without activating it.
+    virtual void moveTopmost(WindowHandle window, const Rect& rect) = 0;
     // The window rectangle whose client area is the given rectangle.
     virtual Rect adjustWindowRect(const Rect& client, std::uint32_t style) = 0;
 
@@ -47,7 +58,25 @@ public:
     virtual void killTimer(WindowHandle window, std::uint32_t id) = 0;
     virtual void hideCursor() = 0;
 
-    virtual PaintContext beginPaint(WindowHandle window) = 0;
-    virtual void endPaint(WindowHandle window, PaintContext context) = 0;
+    // A rectangle in screen coordinates turned into the window's client ones.
+    virtual Rect screenToClient(WindowHandle window, const Rect& screenRect) = 0;
+    // Marks a part, or all, of the window for painting without erasing it.
+    virtual void invalidateRect(WindowHandle window, const Rect& rect) = 0;
+    virtual void invalidateWindow(WindowHandle window) = 0;
+    // Paints what is marked at once.
+    virtual void updateWindow(WindowHandle window) = 0;
+
+    // BeginPaint, the painter, EndPaint, with a paint record of this paint's own.
+    virtual void paintWindow(WindowHandle window, WindowPainter& painter) = 0;
     virtual void fillBlack(PaintContext context, const Rect& rect) = 0;
+    // With the system's window colour.
+    virtual void fillWindowColour(PaintContext context, const Rect& rect) = 0;
+    // A one-pixel black frame.
+    virtual void frameBlack(PaintContext context, const Rect& rect) = 0;
+    // The height of the text broken into centred lines at the rectangle's width.
+    virtual std::int32_t measureText(PaintContext context, const char* text, const Rect& rect) = 0;
+    // Draws it so, in the context's default font and colours.
+    virtual void drawText(PaintContext context, const char* text, const Rect& rect) = 0;
+    // Leaves the rectangle out of what the context paints from now on.
+    virtual void excludeClip(PaintContext context, const Rect& rect) = 0;
 };

@@ -7,19 +7,52 @@ constexpr std::uint32_t titleStringId = 1;
 constexpr const char* settingsKeyPath = "Software\\Vantorel\\Screensavers\\Orbivane";
 }  // namespace
 
-FlightSaver::FlightSaver(const HostServices& services, Clock& clock, ResourceLibrary& resources)
-    : SaverHost(services), clock_(clock), resources_(resources) {
+FlightSaver::FlightSaver(const HostServices& services, Clock& clock, ResourceLibrary& resources,
+                         MediaSystem& media)
+    : SaverHost(services), clock_(clock), resources_(resources), soundtrack_(media) {
     services_.system.initCommonControls();
     std::strncpy(registryKeyPath_, settingsKeyPath, sizeof registryKeyPath_ - 1);
     services_.system.loadString(titleStringId, title_, titleCapacity);
+    // Values a stored key lacks keep these.
+    applyFirstRunDefaults(settingsFields());
+}
+
+SettingsPlace FlightSaver::settingsPlace() {
+    return SettingsPlace{services_.store, registryKeyPath_, *this};
+}
+
+bool FlightSaver::readStoredSettings() {
+    return ::readStoredSettings(settingsPlace(), settingsFields());
+}
+
+void FlightSaver::storeSettings() { ::storeSettings(settingsPlace(), settingsFields()); }
+
+void FlightSaver::loadUserSettings() {
+    ::loadUserSettings(settingsPlace(), settingsFields(), runMode_ == RunMode::Preview);
+}
+
+void FlightSaver::readFromKey(SettingsStore& store, StoreKey settingsKey) {
+    readScreenSettings(store, settingsKey);
+}
+
+void FlightSaver::writeToKey(SettingsStore& store, StoreKey settingsKey) {
+    writeScreenSettings(store, settingsKey);
 }
 
 // The textures, geometry and fonts of the selected output are made here too.
 Result FlightSaver::createSceneResources() {
     scene_.initScene(settings_, resources_, appTime_);
+    if (audioActive()) startSoundtrack();
+    return result::ok;
+}
+
+Result FlightSaver::releaseSceneResources() {
+    if (audioActive()) releaseSoundtrack();
     return result::ok;
 }
 
 Result FlightSaver::advanceScene() {
-    return scene_.advanceScene(appTime_, settings_, currentDevice_, clock_);
+    scene_.advanceScene(appTime_, settings_, currentDevice_, clock_);
+    if (audioActive()) updateSoundtrack();
+    return result::ok;
 }

@@ -9,7 +9,7 @@ void SolarScene::initScene(const SaverSettings& settings, ResourceLibrary& resou
     scaleKeyTimes(path_, settings.cameraSpeed);
     flight_.resetFlight(appTime);
     dust_.resetDustClock();
-    // The soundtrack poll clock restarts here.
+    soundtrackPoll_.reset();
     ticker_.resetInfoTicker(settings.showPlanetInfo != 0);
 }
 
@@ -24,6 +24,6 @@ Result SolarScene::advanceScene(double appTime, const SaverSettings& settings,
         dust_.updateDust(appTime, flight_.eyePosition(), catalogue_.planets[body::sun].glowColour,
                          clock, random_);
     }
-    // The soundtrack is polled here outside the preview, when any audio setting is on.
+    // The application polls the soundtrack after this step: it alone knows the run mode.
     return result::ok;
 }

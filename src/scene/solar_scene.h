@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "audio/poll_clock.h"
 #include "core/clock.h"
 #include "core/resource_library.h"
 #include "core/result.h"
@@ -33,6 +34,7 @@ public:
     const InfoTicker& ticker() const { return ticker_; }
     const FlightController& flight() const { return flight_; }
     const CameraPath& cameraPath() const { return path_; }
+    SoundtrackPollClock& soundtrackPoll() { return soundtrackPoll_; }
 
 private:
     Catalogue catalogue_;
@@ -42,4 +44,5 @@ private:
     StarDust dust_;
     RandomGenerator random_;
     InfoTicker ticker_;
+    SoundtrackPollClock soundtrackPoll_;
 };

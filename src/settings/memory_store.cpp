@@ -8,9 +8,8 @@ const std::vector<std::string> noNames;
 
 std::string MemoryStore::fullPath(StoreKey parent, const char* path) const {
     if (parent == store::userRoot) return path;
-    const auto open = open_.find(parent);
-    if (open == open_.end()) return {};
-    return open->second + "\\" + path;
+    const std::string base = openPath(parent);
+    return base.empty() ? base : base + "\\" + path;
 }
 
 bool MemoryStore::isRefused(const std::string& path) const {
@@ -163,4 +162,9 @@ std::string MemoryStore::text(const std::string& path, const std::string& name) 
 const std::vector<std::string>& MemoryStore::writeOrder(const std::string& path) const {
     const auto key = keys_.find(path);
     return key == keys_.end() ? noNames : key->second.order;
+}
+
+std::string MemoryStore::openPath(StoreKey key) const {
+    const auto open = open_.find(key);
+    return open == open_.end() ? std::string() : open->second;
 }

@@ -49,6 +49,8 @@ public:
     // Value names of a key in the order they were first written.
     const std::vector<std::string>& writeOrder(const std::string& path) const;
     std::size_t openKeyCount() const { return open_.size(); }
+    // The path of an open key; empty for a key that is not open.
+    std::string openPath(StoreKey key) const;
 
 private:
     struct Key {

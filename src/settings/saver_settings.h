@@ -7,7 +7,7 @@ struct FontColour {
 };
 
 struct SaverSettings {
-    static constexpr int pathCapacity = 260;
+    static constexpr int pathCapacity = 260;  // bytes, with the terminator
 
     std::int32_t cameraChoice = 0;  // 0 to 4, the camera flight
     std::uint8_t showFps = 0;
@@ -19,8 +19,19 @@ struct SaverSettings {
     std::uint8_t moreStars = 0;
     std::uint8_t defaultAudioOn = 0;
     std::uint8_t customAudioOn = 0;
-    char customAudioPath[pathCapacity] = {};
-    char defaultAudioPath[pathCapacity] = {};
+    char customAudioPath[pathCapacity] = " ";
+    char defaultAudioPath[pathCapacity] = " ";  // one blank: none stored yet
     FontColour fontColour;
     std::uint8_t engineSoundOn = 0;
 };
+
+// The camera speeds a user can choose, by their stored index: 2.0 down to 0.75
+// in steps of 0.25.
+namespace cameraSpeeds {
+constexpr std::uint32_t count = 6;
+constexpr float factorAt(std::uint32_t index) {
+    return 2.0f - 0.25f * static_cast<float>(index < count ? index : count - 1);
+}
+// The index of the nearest speed the user can choose.
+std::uint32_t indexOf(float factor);
+}  // namespace cameraSpeeds

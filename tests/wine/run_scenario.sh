@@ -2,7 +2,9 @@
 # Runs one driver scenario against the real saver on its own virtual display and
 # its own copy of the template prefix, so scenarios can run in parallel.
 # Usage: run_scenario.sh <windows-build-dir> <template-prefix> <work-dir>
-#                        [--without-d3d8] <scenario> [scenario arguments]
+#                        [--without-d3d8] [--audio-sink] <scenario> [scenario arguments]
+# --audio-sink records the sound to a file the driver reads, names the built
+# soundtrack as "Default Audio" and makes the test media the audio scenarios play.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -10,17 +12,22 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$repo/scripts/wine-session.sh"
 
 usage="usage: run_scenario.sh <windows-build-dir> <template-prefix> <work-dir>"
-usage+=" [--without-d3d8] <scenario> [arguments]"
+usage+=" [--without-d3d8] [--audio-sink] <scenario> [arguments]"
 windows_build="${1:?$usage}"
 template="${2:?$usage}"
 work="${3:?$usage}"
 shift 3
 extra_overrides=""
-if [[ "${1:-}" == "--without-d3d8" ]]; then
-  # An empty override disables the DLL, as on a system without Direct3D 8.
-  extra_overrides="d3d8="
+audio_sink=0
+while [[ "${1:-}" == --* ]]; do
+  case "$1" in
+    # An empty override disables the DLL, as on a system without Direct3D 8.
+    --without-d3d8) extra_overrides="d3d8=" ;;
+    --audio-sink) audio_sink=1 ;;
+    *) echo "$usage" >&2; exit 2 ;;
+  esac
   shift
-fi
+done
 (($#)) || { echo "$usage" >&2; exit 2; }
 
 # Longer than any scenario, shorter than the ctest timeout, so clean-up still runs.
@@ -37,9 +44,30 @@ mkdir -p "$work"
 trap 'wine_session_cleanup; rm -rf "$prefix"' EXIT
 trap 'exit 130' INT TERM
 
+# A three-second tone that rises to its last second, and a file that is no audio.
+make_audio_media() {
+  local media="$1"
+  mkdir -p "$media"
+  sox -n -r 44100 -c 2 "$media/low.wav" synth 2 sine 440 gain -6
+  sox -n -r 44100 -c 2 "$media/high.wav" synth 1 sine 880 gain -6
+  sox "$media/low.wav" "$media/high.wav" "$media/three-seconds.wav"
+  lame --quiet "$media/three-seconds.wav" "$media/three-seconds.mp3"
+  printf 'This is a text file, not a song.\n' >"$media/not-audio.mp3"
+}
+
 wine_session_start_display
 wine_session_copy_prefix "$template" "$prefix" "$extra_overrides"
+if ((audio_sink)); then
+  wine_session_start_audio_sink "$work/audio"
+  make_audio_media "$work/audio/media"
+  wine_session_set_default_audio "$windows_build/orbivane-soundtrack.mp3"
+  ORBIVANE_AUDIO_RECORDING="$(wine_session_windows_path "$WINE_SESSION_AUDIO_RECORDING")"
+  ORBIVANE_AUDIO_MEDIA="$(wine_session_windows_path "$work/audio/media")"
+  export ORBIVANE_AUDIO_RECORDING ORBIVANE_AUDIO_MEDIA
+fi
 echo "scenario $* on DISPLAY=$DISPLAY, WINEDLLOVERRIDES=$WINEDLLOVERRIDES"
+# Pictures a scenario saves land in its work directory.
+cd "$work"
 status=0
 timeout "$scenario_timeout" "$WINE_SESSION_WINE" "$windows_build/saver_driver.exe" "$@" || status=$?
 echo "scenario $* ended with status $status"

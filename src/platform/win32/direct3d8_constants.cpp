@@ -1,6 +1,7 @@
 #include <d3d8.h>
 
 #include "core/result.h"
+#include "gfx/image.h"
 #include "gfx/result_cues.h"
 #include "gfx/types.h"
 
@@ -19,6 +20,13 @@ static_assert(Format::r8g8b8 == D3DFMT_R8G8B8 && Format::a8r8g8b8 == D3DFMT_A8R8
 static_assert(Format::d32 == D3DFMT_D32 && Format::d15s1 == D3DFMT_D15S1 &&
               Format::d24s8 == D3DFMT_D24S8 && Format::d24x8 == D3DFMT_D24X8 &&
               Format::d24x4s4 == D3DFMT_D24X4S4 && Format::d16 == D3DFMT_D16);
+static_assert(DevCaps::hardwareTransformAndLight == D3DDEVCAPS_HWTRANSFORMANDLIGHT &&
+              DevCaps::pureDevice == D3DDEVCAPS_PUREDEVICE);
+static_assert(Caps2::canRenderWindowed == D3DCAPS2_CANRENDERWINDOWED);
+static_assert(ResourceType::surface == D3DRTYPE_SURFACE);
+static_assert(AdapterIdentifierFlags::noWhqlLevel == D3DENUM_NO_WHQL_LEVEL);
+static_assert(PresentInterval::defaultInterval == D3DPRESENT_INTERVAL_DEFAULT &&
+              PresentInterval::one == D3DPRESENT_INTERVAL_ONE);
 static_assert(DeviceType::hardware == D3DDEVTYPE_HAL && DeviceType::reference == D3DDEVTYPE_REF &&
               DeviceType::software == D3DDEVTYPE_SW);
 static_assert(CreateFlags::softwareVertexProcessing == D3DCREATE_SOFTWARE_VERTEXPROCESSING &&
@@ -42,6 +50,13 @@ static_assert(RenderState::zEnable == D3DRS_ZENABLE && RenderState::fillMode == 
               RenderState::alphaBlendEnable == D3DRS_ALPHABLENDENABLE &&
               RenderState::specularEnable == D3DRS_SPECULARENABLE &&
               RenderState::lighting == D3DRS_LIGHTING && RenderState::ambient == D3DRS_AMBIENT);
+static_assert(RenderState::fogEnable == D3DRS_FOGENABLE &&
+              RenderState::edgeAntialias == D3DRS_EDGEANTIALIAS &&
+              RenderState::stencilEnable == D3DRS_STENCILENABLE &&
+              RenderState::clipping == D3DRS_CLIPPING &&
+              RenderState::vertexBlend == D3DRS_VERTEXBLEND &&
+              RenderState::clipPlaneEnable == D3DRS_CLIPPLANEENABLE &&
+              RenderState::indexedVertexBlendEnable == D3DRS_INDEXEDVERTEXBLENDENABLE);
 static_assert(TextureStageState::colorOp == D3DTSS_COLOROP &&
               TextureStageState::colorArg1 == D3DTSS_COLORARG1 &&
               TextureStageState::colorArg2 == D3DTSS_COLORARG2 &&
@@ -53,7 +68,9 @@ static_assert(TextureStageState::colorOp == D3DTSS_COLOROP &&
               TextureStageState::magFilter == D3DTSS_MAGFILTER &&
               TextureStageState::minFilter == D3DTSS_MINFILTER &&
               TextureStageState::mipFilter == D3DTSS_MIPFILTER &&
-              TextureStageState::maxAnisotropy == D3DTSS_MAXANISOTROPY);
+              TextureStageState::maxAnisotropy == D3DTSS_MAXANISOTROPY &&
+              TextureStageState::texCoordIndex == D3DTSS_TEXCOORDINDEX &&
+              TextureStageState::textureTransformFlags == D3DTSS_TEXTURETRANSFORMFLAGS);
 static_assert(PrimitiveType::pointList == D3DPT_POINTLIST &&
               PrimitiveType::lineList == D3DPT_LINELIST &&
               PrimitiveType::lineStrip == D3DPT_LINESTRIP &&
@@ -75,11 +92,27 @@ static_assert(VertexFormat::xyz == D3DFVF_XYZ && VertexFormat::xyzrhw == D3DFVF_
 static_assert(StateBlockType::all == D3DSBT_ALL &&
               StateBlockType::pixelState == D3DSBT_PIXELSTATE &&
               StateBlockType::vertexState == D3DSBT_VERTEXSTATE);
+static_assert(Compare::greaterEqual == D3DCMP_GREATEREQUAL && FillMode::solid == D3DFILL_SOLID &&
+              TextureTransformFlags::disable == D3DTTFF_DISABLE &&
+              VertexBlend::disable == D3DVBF_DISABLE);
+static_assert(Blend::srcAlpha == D3DBLEND_SRCALPHA && Blend::invSrcAlpha == D3DBLEND_INVSRCALPHA &&
+              Blend::destAlpha == D3DBLEND_DESTALPHA);
+static_assert(Cull::none == D3DCULL_NONE && Cull::clockwise == D3DCULL_CW &&
+              Cull::counterClockwise == D3DCULL_CCW);
+static_assert(TextureOp::disable == D3DTOP_DISABLE && TextureOp::selectArg1 == D3DTOP_SELECTARG1 &&
+              TextureOp::modulate == D3DTOP_MODULATE);
+static_assert(TextureArg::diffuse == D3DTA_DIFFUSE && TextureArg::current == D3DTA_CURRENT &&
+              TextureArg::texture == D3DTA_TEXTURE);
+static_assert(TextureFilter::none == D3DTEXF_NONE && TextureFilter::point == D3DTEXF_POINT &&
+              TextureFilter::linear == D3DTEXF_LINEAR &&
+              TextureFilter::anisotropic == D3DTEXF_ANISOTROPIC);
 static_assert(result::deviceLost == D3DERR_DEVICELOST &&
               result::deviceNotReset == D3DERR_DEVICENOTRESET &&
               result::outOfVideoMemory == D3DERR_OUTOFVIDEOMEMORY &&
               result::fail == E_FAIL && result::outOfMemory == E_OUTOFMEMORY);
 static_assert(recordedResult::invalidCall == D3DERR_INVALIDCALL &&
               recordedResult::notAvailable == D3DERR_NOTAVAILABLE);
+// D3DXERR_INVALIDDATA: D3DX 8 has no header here, its codes follow Direct3D's scheme.
+static_assert(invalidImageData == MAKE_D3DHRESULT(2905));
 
 }  // namespace

@@ -1,25 +1,24 @@
 #include "platform/win32/direct3d8_device.h"
 
-#include <utility>
+#include <new>
 
 #include "platform/win32/direct3d8_resources.h"
 #include "platform/win32/direct3d8_types.h"
 
 using direct3d8::toD3D;
 
-Direct3D8Device::Direct3D8Device(IDirect3DDevice8* device, Direct3D8Library library)
-    : library_(std::move(library)), device_(device) {}
+Direct3D8Device::Direct3D8Device(IDirect3DDevice8* device) : device_(device) {}
 
 Direct3D8Device::~Direct3D8Device() { device_->Release(); }
 
 Result Direct3D8Device::testCooperativeLevel() { return device_->TestCooperativeLevel(); }
 
-Result Direct3D8Device::reset(gfx::PresentParameters& parameters) {
+// Direct3D writes what it chose into its copy (a windowed back buffer's size,
+// for one); the caller's record keeps 0 there, so every reset takes the window's
+// size again.
+Result Direct3D8Device::reset(const gfx::PresentParameters& parameters) {
     D3DPRESENT_PARAMETERS d3dParameters = toD3D(parameters);
-    const HRESULT hr = device_->Reset(&d3dParameters);
-    // Direct3D fills in what it chose (a windowed back buffer's size, for one).
-    parameters = direct3d8::fromD3D(d3dParameters);
-    return hr;
+    return device_->Reset(&d3dParameters);
 }
 
 Result Direct3D8Device::present() { return device_->Present(nullptr, nullptr, nullptr, nullptr); }
@@ -32,6 +31,13 @@ Result Direct3D8Device::getBackBufferDescription(gfx::SurfaceDescription& descri
     hr = surface->GetDesc(&desc);
     surface->Release();
     if (SUCCEEDED(hr)) description = direct3d8::fromD3D(desc);
+    return hr;
+}
+
+Result Direct3D8Device::getDeviceCaps(gfx::DeviceCaps& caps) {
+    D3DCAPS8 d3dCaps = {};
+    const HRESULT hr = device_->GetDeviceCaps(&d3dCaps);
+    if (SUCCEEDED(hr)) caps = direct3d8::fromD3D(d3dCaps);
     return hr;
 }
 
@@ -137,7 +143,11 @@ Result Direct3D8Device::createVertexBuffer(std::uint32_t length, std::uint32_t u
     const HRESULT hr =
         device_->CreateVertexBuffer(length, usage, vertexFormat, direct3d8::pool(pool), &object);
     if (FAILED(hr)) return hr;
-    buffer = std::make_unique<Direct3D8VertexBuffer>(object, library_);
+    buffer.reset(new (std::nothrow) Direct3D8VertexBuffer(object));
+    if (!buffer) {
+        object->Release();
+        return E_OUTOFMEMORY;
+    }
     return hr;
 }
 
@@ -151,6 +161,10 @@ Result Direct3D8Device::createTexture(std::uint32_t width, std::uint32_t height,
                                               direct3d8::format(format), direct3d8::pool(pool),
                                               &object);
     if (FAILED(hr)) return hr;
-    texture = std::make_unique<Direct3D8Texture>(object, library_);
+    texture.reset(new (std::nothrow) Direct3D8Texture(object));
+    if (!texture) {
+        object->Release();
+        return E_OUTOFMEMORY;
+    }
     return hr;
 }

@@ -2,20 +2,20 @@
 #include <d3d8.h>
 
 #include "gfx/device.h"
-#include "platform/win32/direct3d8_library.h"
 
 // One IDirect3DDevice8, owning one reference to it.
 class Direct3D8Device : public gfx::Device {
 public:
-    Direct3D8Device(IDirect3DDevice8* device, Direct3D8Library library);
+    explicit Direct3D8Device(IDirect3DDevice8* device);
     ~Direct3D8Device() override;
     Direct3D8Device(const Direct3D8Device&) = delete;
     Direct3D8Device& operator=(const Direct3D8Device&) = delete;
 
     Result testCooperativeLevel() override;
-    Result reset(gfx::PresentParameters& parameters) override;
+    Result reset(const gfx::PresentParameters& parameters) override;
     Result present() override;
     Result getBackBufferDescription(gfx::SurfaceDescription& description) override;
+    Result getDeviceCaps(gfx::DeviceCaps& caps) override;
 
     Result setTransform(std::uint32_t type, const gfx::Matrix& matrix) override;
     Result setRenderState(std::uint32_t state, std::uint32_t value) override;
@@ -51,6 +51,5 @@ public:
                          std::unique_ptr<gfx::Texture>& texture) override;
 
 private:
-    Direct3D8Library library_;  // released last
     IDirect3DDevice8* device_;
 };

@@ -1,6 +1,6 @@
 #include "platform/win32/direct3d8_object.h"
 
-#include <utility>
+#include <new>
 
 #include "platform/win32/direct3d8_device.h"
 #include "platform/win32/direct3d8_types.h"
@@ -8,8 +8,7 @@
 using direct3d8::deviceType;
 using direct3d8::format;
 
-Direct3D8Object::Direct3D8Object(IDirect3D8* direct3D, Direct3D8Library library)
-    : library_(std::move(library)), direct3D_(direct3D) {}
+Direct3D8Object::Direct3D8Object(IDirect3D8* direct3D) : direct3D_(direct3D) {}
 
 Direct3D8Object::~Direct3D8Object() { direct3D_->Release(); }
 
@@ -81,7 +80,7 @@ Result Direct3D8Object::checkDepthStencilMatch(std::uint32_t adapter, std::uint3
 
 Result Direct3D8Object::createDevice(std::uint32_t adapter, std::uint32_t type,
                                      WindowHandle focusWindow, std::uint32_t behaviour,
-                                     gfx::PresentParameters& parameters,
+                                     const gfx::PresentParameters& parameters,
                                      std::unique_ptr<gfx::Device>& device) {
     device.reset();
     D3DPRESENT_PARAMETERS d3dParameters = direct3d8::toD3D(parameters);
@@ -89,8 +88,11 @@ Result Direct3D8Object::createDevice(std::uint32_t adapter, std::uint32_t type,
     const HRESULT hr =
         direct3D_->CreateDevice(adapter, deviceType(type), reinterpret_cast<HWND>(focusWindow),
                                 behaviour, &d3dParameters, &object);
-    parameters = direct3d8::fromD3D(d3dParameters);
     if (FAILED(hr)) return hr;
-    device = std::make_unique<Direct3D8Device>(object, library_);
+    device.reset(new (std::nothrow) Direct3D8Device(object));
+    if (!device) {
+        object->Release();
+        return E_OUTOFMEMORY;
+    }
     return hr;
 }

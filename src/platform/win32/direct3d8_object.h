@@ -2,12 +2,11 @@
 #include <d3d8.h>
 
 #include "gfx/device.h"
-#include "platform/win32/direct3d8_library.h"
 
 // The IDirect3D8 object, owning one reference to it.
 class Direct3D8Object : public gfx::Direct3D {
 public:
-    Direct3D8Object(IDirect3D8* direct3D, Direct3D8Library library);
+    explicit Direct3D8Object(IDirect3D8* direct3D);
     ~Direct3D8Object() override;
     Direct3D8Object(const Direct3D8Object&) = delete;
     Direct3D8Object& operator=(const Direct3D8Object&) = delete;
@@ -32,10 +31,9 @@ public:
                                   std::uint32_t adapterFormat, std::uint32_t renderTargetFormat,
                                   std::uint32_t depthStencilFormat) override;
     Result createDevice(std::uint32_t adapter, std::uint32_t deviceType, WindowHandle focusWindow,
-                        std::uint32_t behaviour, gfx::PresentParameters& parameters,
+                        std::uint32_t behaviour, const gfx::PresentParameters& parameters,
                         std::unique_ptr<gfx::Device>& device) override;
 
 private:
-    Direct3D8Library library_;  // released last
     IDirect3D8* direct3D_;
 };

@@ -1,9 +1,6 @@
 #include "platform/win32/direct3d8_resources.h"
 
-#include <utility>
-
-Direct3D8Texture::Direct3D8Texture(IDirect3DTexture8* texture, Direct3D8Library library)
-    : library_(std::move(library)), texture_(texture) {}
+Direct3D8Texture::Direct3D8Texture(IDirect3DTexture8* texture) : texture_(texture) {}
 
 Direct3D8Texture::~Direct3D8Texture() { texture_->Release(); }
 
@@ -20,9 +17,7 @@ Result Direct3D8Texture::lockRect(std::uint32_t level, gfx::LockedRect& locked,
 
 Result Direct3D8Texture::unlockRect(std::uint32_t level) { return texture_->UnlockRect(level); }
 
-Direct3D8VertexBuffer::Direct3D8VertexBuffer(IDirect3DVertexBuffer8* buffer,
-                                             Direct3D8Library library)
-    : library_(std::move(library)), buffer_(buffer) {}
+Direct3D8VertexBuffer::Direct3D8VertexBuffer(IDirect3DVertexBuffer8* buffer) : buffer_(buffer) {}
 
 Direct3D8VertexBuffer::~Direct3D8VertexBuffer() { buffer_->Release(); }
 

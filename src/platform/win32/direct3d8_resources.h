@@ -2,12 +2,11 @@
 #include <d3d8.h>
 
 #include "gfx/device.h"
-#include "platform/win32/direct3d8_library.h"
 
 // A texture and a vertex buffer of a Direct3D 8 device; each owns one reference.
 class Direct3D8Texture : public gfx::Texture {
 public:
-    Direct3D8Texture(IDirect3DTexture8* texture, Direct3D8Library library);
+    explicit Direct3D8Texture(IDirect3DTexture8* texture);
     ~Direct3D8Texture() override;
     Direct3D8Texture(const Direct3D8Texture&) = delete;
     Direct3D8Texture& operator=(const Direct3D8Texture&) = delete;
@@ -18,13 +17,12 @@ public:
     IDirect3DTexture8* object() const { return texture_; }
 
 private:
-    Direct3D8Library library_;  // released last
     IDirect3DTexture8* texture_;
 };
 
 class Direct3D8VertexBuffer : public gfx::VertexBuffer {
 public:
-    Direct3D8VertexBuffer(IDirect3DVertexBuffer8* buffer, Direct3D8Library library);
+    explicit Direct3D8VertexBuffer(IDirect3DVertexBuffer8* buffer);
     ~Direct3D8VertexBuffer() override;
     Direct3D8VertexBuffer(const Direct3D8VertexBuffer&) = delete;
     Direct3D8VertexBuffer& operator=(const Direct3D8VertexBuffer&) = delete;
@@ -36,6 +34,5 @@ public:
     IDirect3DVertexBuffer8* object() const { return buffer_; }
 
 private:
-    Direct3D8Library library_;  // released last
     IDirect3DVertexBuffer8* buffer_;
 };

@@ -20,24 +20,6 @@ D3DPRESENT_PARAMETERS toD3D(const gfx::PresentParameters& p) {
     return d;
 }
 
-gfx::PresentParameters fromD3D(const D3DPRESENT_PARAMETERS& d) {
-    gfx::PresentParameters p;
-    p.backBufferWidth = d.BackBufferWidth;
-    p.backBufferHeight = d.BackBufferHeight;
-    p.backBufferFormat = d.BackBufferFormat;
-    p.backBufferCount = d.BackBufferCount;
-    p.multiSampleType = d.MultiSampleType;
-    p.swapEffect = d.SwapEffect;
-    p.deviceWindow = reinterpret_cast<WindowHandle>(d.hDeviceWindow);
-    p.windowed = d.Windowed;
-    p.enableAutoDepthStencil = d.EnableAutoDepthStencil;
-    p.autoDepthStencilFormat = d.AutoDepthStencilFormat;
-    p.flags = d.Flags;
-    p.fullScreenRefreshRateInHz = d.FullScreen_RefreshRateInHz;
-    p.fullScreenPresentationInterval = d.FullScreen_PresentationInterval;
-    return p;
-}
-
 gfx::DeviceCaps fromD3D(const D3DCAPS8& caps) {
     gfx::DeviceCaps c;
     c.deviceType = caps.DeviceType;

@@ -56,7 +56,6 @@ inline gfx::AdapterIdentifier fromD3D(const D3DADAPTER_IDENTIFIER8& i) {
 }
 
 D3DPRESENT_PARAMETERS toD3D(const gfx::PresentParameters& p);
-gfx::PresentParameters fromD3D(const D3DPRESENT_PARAMETERS& p);
 gfx::DeviceCaps fromD3D(const D3DCAPS8& caps);
 
 inline D3DFORMAT format(std::uint32_t f) { return static_cast<D3DFORMAT>(f); }

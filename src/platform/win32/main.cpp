@@ -2,9 +2,11 @@
 
 #include "display/multi_monitor.h"
 #include "host/frame_timer.h"
+#include "platform/win32/directshow_media.h"
 #include "platform/win32/registry_store.h"
 #include "platform/win32/user_library_win32.h"
 #include "platform/win32/win32_clock.h"
+#include "platform/win32/win32_dialog_system.h"
 #include "platform/win32/win32_resource_library.h"
 #include "platform/win32/win32_system_services.h"
 #include "platform/win32/win32_window_system.h"
@@ -20,8 +22,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     static MultiMonitor monitors(userLibrary);
     static Win32ResourceLibrary resources(instance);
     static RegistryStore store;
+    static Win32DialogSystem dialogs(instance);
+    static DirectShowMediaSystem media;
 
-    static FlightSaver saver(HostServices{system, windows, timer, monitors, store}, clock, resources);
+    static FlightSaver saver(HostServices{system, windows, timer, monitors, store, dialogs}, clock,
+                             resources, media);
     saver.prepare(reinterpret_cast<ModuleHandle>(instance));
     saver.execute();
     return 0;

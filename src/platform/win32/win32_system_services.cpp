@@ -41,4 +41,6 @@ void Win32SystemServices::showErrorMessage(WindowHandle owner, const char* text,
     MessageBoxA(reinterpret_cast<HWND>(owner), text, caption, MB_ICONERROR | MB_OK);
 }
 
+void Win32SystemServices::debugOutput(const char* line) { OutputDebugStringA(line); }
+
 std::unique_ptr<gfx::Direct3D> Win32SystemServices::createDirect3D() { return createDirect3D8(); }

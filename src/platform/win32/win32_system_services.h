@@ -15,6 +15,7 @@ public:
     void sleep(std::uint32_t milliseconds) override;
     int loadString(std::uint32_t id, char* buffer, int capacity) override;
     void showErrorMessage(WindowHandle owner, const char* text, const char* caption) override;
+    void debugOutput(const char* line) override;
     std::unique_ptr<gfx::Direct3D> createDirect3D() override;
 
 private:

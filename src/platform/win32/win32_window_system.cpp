@@ -8,6 +8,7 @@ constexpr int iconResourceId = 101;
 
 HWND toHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
 WindowHandle fromHwnd(HWND window) { return reinterpret_cast<WindowHandle>(window); }
+HDC toHdc(PaintContext context) { return reinterpret_cast<HDC>(context); }
 RECT toRect(const Rect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
 Rect fromRect(const RECT& r) { return Rect{r.left, r.top, r.right, r.bottom}; }
 
@@ -58,6 +59,11 @@ bool Win32WindowSystem::getClientRect(WindowHandle window, Rect& rect) {
     return true;
 }
 
+void Win32WindowSystem::moveTopmost(WindowHandle window, const Rect& rect) {
+    SetWindowPos(toHwnd(window), HWND_TOPMOST, rect.left, rect.top, rect.width(), rect.height(),
+                 SWP_NOACTIVATE);
+}
+
 Rect Win32WindowSystem::adjustWindowRect(const Rect& client, std::uint32_t style) {
     RECT r = toRect(client);
     AdjustWindowRect(&r, style, FALSE);
@@ -105,15 +111,59 @@ void Win32WindowSystem::killTimer(WindowHandle window, std::uint32_t id) {
 
 void Win32WindowSystem::hideCursor() { SetCursor(nullptr); }
 
-PaintContext Win32WindowSystem::beginPaint(WindowHandle window) {
-    return reinterpret_cast<PaintContext>(BeginPaint(toHwnd(window), &paint_));
+Rect Win32WindowSystem::screenToClient(WindowHandle window, const Rect& screenRect) {
+    POINT corners[2] = {{screenRect.left, screenRect.top}, {screenRect.right, screenRect.bottom}};
+    ScreenToClient(toHwnd(window), &corners[0]);
+    ScreenToClient(toHwnd(window), &corners[1]);
+    return Rect{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
 }
 
-void Win32WindowSystem::endPaint(WindowHandle window, PaintContext) {
-    EndPaint(toHwnd(window), &paint_);
+void Win32WindowSystem::invalidateRect(WindowHandle window, const Rect& rect) {
+    const RECT r = toRect(rect);
+    InvalidateRect(toHwnd(window), &r, FALSE);
+}
+
+void Win32WindowSystem::invalidateWindow(WindowHandle window) {
+    InvalidateRect(toHwnd(window), nullptr, FALSE);
+}
+
+void Win32WindowSystem::updateWindow(WindowHandle window) { UpdateWindow(toHwnd(window)); }
+
+// Each paint keeps its own record, so a paint of one window never ends
+// another's.
+void Win32WindowSystem::paintWindow(WindowHandle window, WindowPainter& painter) {
+    PAINTSTRUCT paint{};
+    HDC context = BeginPaint(toHwnd(window), &paint);
+    if (context != nullptr) painter.paint(reinterpret_cast<PaintContext>(context));
+    EndPaint(toHwnd(window), &paint);
 }
 
 void Win32WindowSystem::fillBlack(PaintContext context, const Rect& rect) {
     const RECT r = toRect(rect);
-    FillRect(reinterpret_cast<HDC>(context), &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    FillRect(toHdc(context), &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+}
+
+void Win32WindowSystem::fillWindowColour(PaintContext context, const Rect& rect) {
+    const RECT r = toRect(rect);
+    FillRect(toHdc(context), &r, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+}
+
+void Win32WindowSystem::frameBlack(PaintContext context, const Rect& rect) {
+    const RECT r = toRect(rect);
+    FrameRect(toHdc(context), &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+}
+
+std::int32_t Win32WindowSystem::measureText(PaintContext context, const char* text,
+                                            const Rect& rect) {
+    RECT r = toRect(rect);
+    return DrawTextA(toHdc(context), text, -1, &r, DT_CALCRECT | DT_CENTER | DT_WORDBREAK);
+}
+
+void Win32WindowSystem::drawText(PaintContext context, const char* text, const Rect& rect) {
+    RECT r = toRect(rect);
+    DrawTextA(toHdc(context), text, -1, &r, DT_CENTER | DT_WORDBREAK);
+}
+
+void Win32WindowSystem::excludeClip(PaintContext context, const Rect& rect) {
+    ExcludeClipRect(toHdc(context), rect.left, rect.top, rect.right, rect.bottom);
 }

@@ -11,6 +11,7 @@ public:
     void registerSaverClass() override;
     WindowHandle createSaverWindow(const WindowRequest& request) override;
     bool getClientRect(WindowHandle window, Rect& rect) override;
+    void moveTopmost(WindowHandle window, const Rect& rect) override;
     Rect adjustWindowRect(const Rect& client, std::uint32_t style) override;
     void postMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
                      std::intptr_t lParam) override;
@@ -22,11 +23,18 @@ public:
     void setTimer(WindowHandle window, std::uint32_t id, std::uint32_t milliseconds) override;
     void killTimer(WindowHandle window, std::uint32_t id) override;
     void hideCursor() override;
-    PaintContext beginPaint(WindowHandle window) override;
-    void endPaint(WindowHandle window, PaintContext context) override;
+    Rect screenToClient(WindowHandle window, const Rect& screenRect) override;
+    void invalidateRect(WindowHandle window, const Rect& rect) override;
+    void invalidateWindow(WindowHandle window) override;
+    void updateWindow(WindowHandle window) override;
+    void paintWindow(WindowHandle window, WindowPainter& painter) override;
     void fillBlack(PaintContext context, const Rect& rect) override;
+    void fillWindowColour(PaintContext context, const Rect& rect) override;
+    void frameBlack(PaintContext context, const Rect& rect) override;
+    std::int32_t measureText(PaintContext context, const char* text, const Rect& rect) override;
+    void drawText(PaintContext context, const char* text, const Rect& rect) override;
+    void excludeClip(PaintContext context, const Rect& rect) override;
 
 private:
     HINSTANCE instance_;
-    PAINTSTRUCT paint_{};  // one paint at a time on the one thread
 };

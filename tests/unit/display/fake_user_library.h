@@ -75,8 +75,19 @@ public:
         return window + 1;
     }
 
-    bool getMonitorInfo(MonitorHandle, MonitorInfo*) override {
+    // Reports the rectangle of the query that gave out the handle, or one the
+    // test put in monitorRects; other handles succeed and report nothing.
+    std::map<MonitorHandle, Rect> monitorRects;
+    bool getMonitorInfo(MonitorHandle monitor, MonitorInfo* info) override {
         ++forwardedCalls;
+        const auto given = monitorRects.find(monitor);
+        if (given != monitorRects.end()) {
+            info->monitorRect = given->second;
+            return true;
+        }
+        const std::size_t query = monitor - handleForQuery(0);
+        if (monitor >= handleForQuery(0) && query < rectQueries.size())
+            info->monitorRect = rectQueries[query].first;
         return true;
     }
 

@@ -15,6 +15,7 @@ struct FrameRig : HostRig {
 
     FrameRig() : HostRig("s.scr /t") {
         host.prepare(1);
+        host.hooks.clear();
         for (int i = 0; i < 3; ++i) {
             auto device = std::make_unique<RecordingDevice>(log);
             devices[i] = device.get();

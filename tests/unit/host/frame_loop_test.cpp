@@ -10,7 +10,7 @@ struct LoopRig : HostRig {
 
     explicit LoopRig(const std::string& line) : HostRig(line) {
         host.prepare(1);
-        host.errorPending_ = false;
+        host.hooks.clear();
         system.onSleep = [this] {
             events.push_back("sleep");
             if (--framesToRun == 0) windows.postQuitMessage();
@@ -28,7 +28,10 @@ TEST(FrameLoop, MessagesGoFirstAndASleepComesBeforeEveryFrame) {
     EXPECT_EQ(rig.system.sleeps, 3);
     // The quit comes in the third sleep, before that frame is drawn; it is
     // taken only once the queue is looked at again.
-    EXPECT_EQ(rig.host.hooks, (std::vector<std::string>{"advance", "advance", "advance"}));
+    EXPECT_EQ(rig.host.hooks,
+              (std::vector<std::string>{"beforeSetUp", "deviceCreated", "beginUse", "create",
+                                        "paintMessage", "paintMessage", "advance", "render0",
+                                        "advance", "render0", "advance", "render0"}));
     EXPECT_EQ(rig.system.screenSaverRunning, std::vector<bool>{true});
 }
 
@@ -59,6 +62,19 @@ TEST(FrameLoop, AQuitMessageEndsTheLoopBeforeAnyFrame) {
     rig.windows.postQuitMessage();
     rig.host.runFrameLoop();
     EXPECT_EQ(rig.system.sleeps, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FrameLoop, AFailingBeforeDeviceSetUpIsShownOnceAndNoDeviceIsMade) {
+    LoopRig rig("s.scr /s");
+    rig.host.beforeSetUpResult = result::noHardwareDevice;
+    EXPECT_EQ(rig.host.runFrameLoop(), result::noHardwareDevice);
+    EXPECT_EQ(rig.system.errorBoxes, std::vector<std::string>{"#2105"});
+    EXPECT_EQ(rig.calls->count(gfx::CallKind::createDevice), 0u);
+    EXPECT_EQ(rig.system.sleeps, 0) << "the loop is not entered";
 }
 
 }  // namespace

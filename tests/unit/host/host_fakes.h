@@ -1,5 +1,4 @@
 #pragma once
-#include "settings/memory_store.h"
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -9,9 +8,12 @@
 
 #include "core/manual_clock.h"
 #include "display/fake_user_library.h"
+#include "host/fake_dialog_system.h"
 #include "display/multi_monitor.h"
+#include "gfx/recording_direct3d.h"
 #include "host/saver_host.h"
 #include "host/window_messages.h"
+#include "settings/memory_store.h"
 
 // Windows as plain records; the queue is a list of messages the test fills.
 class FakeWindowSystem : public WindowSystem {
@@ -31,6 +33,7 @@ public:
     int cursorHides = 0;
     int blackFills = 0;
     int failCreationNumber = 0;  // 1 = the first creation fails
+    std::vector<std::pair<WindowHandle, Rect>> moves;
 
     void registerSaverClass() override { ++classRegistrations; }
     WindowHandle createSaverWindow(const WindowRequest& request) override {
@@ -46,6 +49,9 @@ public:
         if (found == clientRects.end()) return false;
         rect = found->second;
         return true;
+    }
+    void moveTopmost(WindowHandle window, const Rect& rect) override {
+        moves.emplace_back(window, rect);
     }
     Rect adjustWindowRect(const Rect& client, std::uint32_t) override { return client; }
     void postMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
@@ -80,9 +86,53 @@ public:
     }
     void killTimer(WindowHandle, std::uint32_t id) override { timersKilled.push_back(id); }
     void hideCursor() override { ++cursorHides; }
-    PaintContext beginPaint(WindowHandle) override { return 1; }
-    void endPaint(WindowHandle, PaintContext) override {}
-    void fillBlack(PaintContext, const Rect&) override { ++blackFills; }
+
+    // Painting, by the window painted: its context is its handle times 100.
+    struct PaintStep {
+        WindowHandle window;
+        std::string what;  // "black", "window", "frame", "text", "exclude"
+        Rect rect;
+        std::string text;
+    };
+    std::vector<PaintStep> painted;
+    std::vector<std::pair<WindowHandle, Rect>> invalidated;  // a zero rect: all of it
+    std::vector<WindowHandle> updated;
+    std::int32_t lineHeight = 16;  // every text measures one line
+
+    // Every window lies with its client area where the request put it.
+    Rect screenToClient(WindowHandle window, const Rect& r) override {
+        const Rect& origin = created.at(window - 1).request.rect;
+        return Rect{r.left - origin.left, r.top - origin.top, r.right - origin.left,
+                    r.bottom - origin.top};
+    }
+    void invalidateRect(WindowHandle window, const Rect& rect) override {
+        invalidated.emplace_back(window, rect);
+    }
+    void invalidateWindow(WindowHandle window) override { invalidated.emplace_back(window, Rect{}); }
+    void updateWindow(WindowHandle window) override { updated.push_back(window); }
+    void paintWindow(WindowHandle window, WindowPainter& painter) override {
+        painter.paint(window * 100);
+    }
+    void fillBlack(PaintContext context, const Rect& rect) override {
+        ++blackFills;
+        paint(context, "black", rect);
+    }
+    void fillWindowColour(PaintContext context, const Rect& rect) override {
+        paint(context, "window", rect);
+    }
+    void frameBlack(PaintContext context, const Rect& rect) override { paint(context, "frame", rect); }
+    std::int32_t measureText(PaintContext, const char*, const Rect&) override { return lineHeight; }
+    void drawText(PaintContext context, const char* text, const Rect& rect) override {
+        paint(context, "text", rect, text);
+    }
+    void excludeClip(PaintContext context, const Rect& rect) override {
+        paint(context, "exclude", rect);
+    }
+
+private:
+    void paint(PaintContext context, const char* what, const Rect& rect, const char* text = "") {
+        painted.push_back({context / 100, what, rect, text});
+    }
 };
 
 class FakeSystemServices : public SystemServices {
@@ -91,6 +141,7 @@ public:
     std::uint32_t platform = 2;
     std::vector<bool> screenSaverRunning;  // every change, in order
     std::vector<std::string> errorBoxes;
+    std::vector<std::string> debugLines;
     std::map<std::uint32_t, std::string> strings;
     std::function<std::unique_ptr<gfx::Direct3D>()> direct3DFactory;
     std::function<void()> onSleep;
@@ -116,6 +167,7 @@ public:
     void showErrorMessage(WindowHandle, const char* text, const char*) override {
         errorBoxes.push_back(text);
     }
+    void debugOutput(const char* line) override { debugLines.push_back(line); }
     std::unique_ptr<gfx::Direct3D> createDirect3D() override {
         return direct3DFactory ? direct3DFactory() : nullptr;
     }
@@ -124,11 +176,30 @@ public:
 // A host whose hooks are logged, with its state open to the tests.
 class TestHost : public SaverHost {
 public:
+    // Where a hook ran: the selected output and how many calls the
+    // recording devices had logged by then.
+    struct HookMark {
+        std::string name;
+        std::uint32_t output;
+        std::size_t callsBefore;
+    };
     std::vector<std::string> hooks;
+    std::vector<HookMark> marks;
+    const gfx::CallLog* calls = nullptr;
     Result createResult = result::ok;
+    Result initializeResult = result::ok;
+    Result beforeSetUpResult = result::ok;
+    Result beginUseResult = result::ok;
+    gfx::ResultScript deviceCreatedResults;
 
     explicit TestHost(const HostServices& services) : SaverHost(services) {}
 
+    Result initializeOnce() override { return log("initializeOnce", initializeResult); }
+    Result beforeDeviceSetUp() override { return log("beforeSetUp", beforeSetUpResult); }
+    Result beginDeviceUse() override { return log("beginUse", beginUseResult); }
+    Result onDeviceCreated(gfx::Device&) override {
+        return log("deviceCreated", deviceCreatedResults.next());
+    }
     Result createSceneResources() override { return log("create", createResult); }
     Result releaseSceneResources() override { return log("release"); }
     Result renderScene() override {
@@ -137,12 +208,21 @@ public:
     Result advanceScene() override { return log("advance"); }
     Result endDeviceUse() override { return log("endUse"); }
     Result cleanUpOnExit() override { return log("cleanUp"); }
-    void loadUserSettings() override { hooks.push_back("loadSettings"); }
+    void loadUserSettings() override {
+        adaptersAtSettings = adapters_.count;
+        hooks.push_back("loadSettings");
+    }
+    void paintMessageArea(WindowHandle window, PaintContext context) override {
+        hooks.push_back("paintMessage");
+        SaverHost::paintMessageArea(window, context);
+    }
     void showSettingsDialog() override { hooks.push_back("settingsDialog"); }
     void selectScreenResources(std::uint32_t index) override { selectedOutput = index; }
 
     using SaverHost::drawFrame;
     using SaverHost::runFrameLoop;
+    using SaverHost::animateMessageBox;
+    using SaverHost::errorText_;
     using SaverHost::frameCount_;
     using SaverHost::framesPerSecond_;
     using SaverHost::mouseMoves_;
@@ -160,17 +240,52 @@ public:
     using SaverHost::parentWindow_;
     using SaverHost::runMode_;
     using SaverHost::shutDown;
+    using SaverHost::adapters_;
+    using SaverHost::allScreensSame_;
+    using SaverHost::desktopMode_;
+    using SaverHost::registryKeyPath_;
+    using SaverHost::windowed_;
+    using SaverHost::setUpDevices;
+    using SaverHost::setProjection;
+    using SaverHost::selectOutput;
+    using SaverHost::releaseDevices;
+    using SaverHost::readScreenSettings;
+    using SaverHost::writeScreenSettings;
 
     std::uint32_t selectedOutput = 99;
+    std::uint32_t adaptersAtSettings = 0;
 
 private:
     Result log(const std::string& name, Result r = result::ok) {
         hooks.push_back(name);
+        marks.push_back({name, selectedOutput, calls ? calls->calls().size() : 0});
         return r;
     }
 };
 
-// Everything a host needs, wired together.
+// A hardware adapter that renders in a window, with hardware transform and
+// lighting, showing the desktop at `desktop`: modes of that size and 640 x 480
+// in X8R8G8B8 and R5G6B5.
+inline gfx::RecordingAdapter hardwareAdapter(MonitorHandle monitor, const Rect& desktop) {
+    gfx::RecordingAdapter adapter;
+    adapter.monitor = monitor;
+    const auto width = static_cast<std::uint32_t>(desktop.width());
+    const auto height = static_cast<std::uint32_t>(desktop.height());
+    adapter.desktopMode = gfx::DisplayMode{width, height, 60, gfx::Format::x8r8g8b8};
+    adapter.modes = {{640, 480, 60, gfx::Format::x8r8g8b8}, {640, 480, 60, gfx::Format::r5g6b5},
+                     {width, height, 60, gfx::Format::x8r8g8b8},
+                     {width, height, 60, gfx::Format::r5g6b5}};
+    gfx::DeviceCaps caps;
+    caps.deviceType = gfx::DeviceType::hardware;
+    caps.caps2 = gfx::Caps2::canRenderWindowed;
+    caps.devCaps = gfx::DevCaps::hardwareTransformAndLight;
+    adapter.deviceKinds[gfx::DeviceType::hardware] = caps;
+    adapter.identifier.deviceIdentifier.data1 = 0xADA0 + static_cast<std::uint32_t>(monitor);
+    return adapter;
+}
+
+// Everything a host needs, wired together. The Direct3D object it hands out
+// has one hardware adapter per monitor; its devices write to `calls`.
 struct HostRig {
     ManualClock clock;
     FrameTimer timer{clock};
@@ -179,16 +294,31 @@ struct HostRig {
     FakeUserLibrary userLibrary;
     MultiMonitor monitors{userLibrary};
     MemoryStore store;
-    TestHost host{HostServices{system, windows, timer, monitors, store}};
+    FakeDialogSystem dialogs;
+    std::shared_ptr<gfx::CallLog> calls = std::make_shared<gfx::CallLog>();
+    TestHost host{HostServices{system, windows, timer, monitors, store, dialogs}};
+    std::vector<gfx::RecordingAdapter> adapters;
+    gfx::RecordingDirect3D* direct3D = nullptr;  // the one handed out, while it lives
 
     explicit HostRig(const std::string& commandLine) {
         system.line = commandLine;
+        host.calls = calls.get();
+        system.direct3DFactory = [this] {
+            auto made = std::make_unique<gfx::RecordingDirect3D>(calls);
+            made->adapters = adapters;
+            direct3D = made.get();
+            return std::unique_ptr<gfx::Direct3D>(std::move(made));
+        };
         setMonitors({Rect{0, 0, 1024, 768}});
     }
 
-    // The desktop's monitors; the first is the primary one.
+    void withoutDirect3D() { system.direct3DFactory = nullptr; }
+
+    // The desktop's monitors; the first is the primary one. Each gets a
+    // hardware adapter of its own.
     void setMonitors(const std::vector<Rect>& rects) {
         userLibrary.devices.clear();
+        adapters.clear();
         for (std::size_t i = 0; i < rects.size(); ++i) {
             const Rect& r = rects[i];
             const std::uint32_t flags = displayDevice::attachedToDesktop |
@@ -196,6 +326,7 @@ struct HostRig {
             userLibrary.addDevice("\\\\.\\DISPLAY" + std::to_string(i + 1), flags,
                                   DisplaySettings{r.left, r.top, static_cast<std::uint32_t>(r.width()),
                                                   static_cast<std::uint32_t>(r.height())});
+            adapters.push_back(hardwareAdapter(FakeUserLibrary::handleForQuery(i), r));
         }
     }
 };

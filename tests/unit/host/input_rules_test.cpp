@@ -25,6 +25,14 @@ TEST(MouseMoves, SixthMoveToANewPositionEndsTheSaver) {
     EXPECT_TRUE(rig.ended());
 }
 
+TEST(MouseMoves, AMoveAlongOneAxisIsANewPosition) {
+    Rig rig("s.scr /s");
+    rig.send(message::mouseMove, 0, position(10, 20));
+    rig.send(message::mouseMove, 0, position(10, 21));
+    rig.send(message::mouseMove, 0, position(11, 21));
+    EXPECT_EQ(rig.host.mouseMoves_, 3u);
+}
+
 TEST(MouseMoves, RepeatedPositionsDoNotCount) {
     Rig rig("s.scr /s");
     for (int i = 0; i < 20; ++i) rig.send(message::mouseMove, 0, position(5, 5));
@@ -155,8 +163,20 @@ TEST(Paint, PreviewWithoutErrorIsBlackAndOtherModesPaintTheMessageArea) {
     HostRig rig("s.scr /p 500");
     rig.windows.clientRects[500] = Rect{0, 0, 152, 112};
     rig.host.prepare(1);
+    ASSERT_FALSE(rig.host.errorPending());
     EXPECT_EQ(rig.host.handleWindowMessage({rig.host.mainWindow(), message::paint, 0, 0}), 0);
     EXPECT_EQ(rig.windows.blackFills, 1);
+    EXPECT_EQ(std::count(rig.host.hooks.begin(), rig.host.hooks.end(), "paintMessage"), 0);
+
+    rig.host.errorPending_ = true;
+    rig.host.handleWindowMessage({rig.host.mainWindow(), message::paint, 0, 0});
+    EXPECT_EQ(rig.host.hooks.back(), "paintMessage");
+
+    HostRig saver("s.scr /s");
+    saver.host.prepare(1);
+    ASSERT_FALSE(saver.host.errorPending());
+    saver.host.handleWindowMessage({saver.host.mainWindow(), message::paint, 0, 0});
+    EXPECT_EQ(saver.host.hooks.back(), "paintMessage");
 }
 
 }  // namespace

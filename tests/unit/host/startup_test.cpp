@@ -22,13 +22,85 @@ TEST(Saver, OneTopmostPopupPerMonitorOwnedByTheFirst) {
     EXPECT_EQ(rig.host.monitors_.records[1].window, 2u);
 }
 
-TEST(Saver, AFailingWindowIsThePendingError) {
+TEST(Saver, AFailingWindowIsThePendingErrorAndStartUpGoesOn) {
+    struct Case {
+        int failing;
+        std::size_t made;
+        WindowHandle mainWindow;
+    } const cases[] = {{1, 0, 0}, {2, 1, 1}};
+    for (const Case& c : cases) {
+        HostRig rig("s.scr /s");
+        rig.setMonitors({Rect{0, 0, 1024, 768}, Rect{1024, 0, 1824, 600}});
+        rig.windows.failCreationNumber = c.failing;
+        rig.host.prepare(1);
+        EXPECT_TRUE(rig.host.errorPending()) << "window " << c.failing;
+        EXPECT_EQ(rig.host.errorCode(), result::fail) << "window " << c.failing;
+        EXPECT_EQ(rig.windows.created.size(), c.made) << "window " << c.failing;
+        EXPECT_EQ(rig.host.mainWindow(), c.mainWindow) << "window " << c.failing;
+        EXPECT_EQ(rig.host.hooks, (std::vector<std::string>{"initializeOnce", "loadSettings"}));
+    }
+}
+
+TEST(Saver, AMonitorWithoutAHandleGetsNoWindow) {
     HostRig rig("s.scr /s");
-    rig.system.direct3DFactory = [] { return std::unique_ptr<gfx::Direct3D>(); };
-    rig.windows.failCreationNumber = 1;
+    rig.setMonitors({Rect{0, 0, 1024, 768}, Rect{1024, 0, 1824, 600}});
+    rig.userLibrary.devices[0].stateFlags = 0;  // not part of the desktop
     rig.host.prepare(1);
-    EXPECT_TRUE(rig.host.errorPending());
-    EXPECT_EQ(rig.host.mainWindow(), 0u);
+    EXPECT_EQ(rig.host.monitors_.records[0].monitorHandle, 0u);
+    ASSERT_EQ(rig.windows.created.size(), 1u);
+    EXPECT_EQ(rig.windows.created[0].request.rect, (Rect{1024, 0, 1824, 600}));
+    EXPECT_EQ(rig.host.monitors_.records[1].window, rig.host.mainWindow());
+    EXPECT_FALSE(rig.host.errorPending());
+}
+
+TEST(Prepare, WindowsThenDirect3DThenAdaptersThenSettings) {
+    HostRig rig("s.scr /s");
+    std::size_t windowsBeforeDirect3D = 99;
+    const auto makeDirect3D = rig.system.direct3DFactory;
+    rig.system.direct3DFactory = [&] {
+        windowsBeforeDirect3D = rig.windows.created.size();
+        return makeDirect3D();
+    };
+    rig.host.prepare(1);
+    EXPECT_EQ(windowsBeforeDirect3D, 1u);
+    EXPECT_EQ(rig.host.hooks, (std::vector<std::string>{"initializeOnce", "loadSettings"}));
+    EXPECT_EQ(rig.host.adaptersAtSettings, 1u) << "the settings are read into the adapters";
+    EXPECT_EQ(rig.host.monitors_.records[0].adapterIndex, 0);
+    EXPECT_FALSE(rig.host.errorPending());
+}
+
+TEST(Prepare, AFailureEndsStartUpBeforeTheSettings) {
+    struct Case {
+        const char* name;
+        Result initializeResult;
+        bool withDeviceKind;
+        Result code;
+        std::uint32_t adapters;
+    } const cases[] = {
+        {"initializeOnce fails", makeResult(0x80070057), true, makeResult(0x80070057), 0},
+        {"no usable device", result::ok, false, result::noCompatibleDevices, 1},
+    };
+    for (const Case& c : cases) {
+        HostRig rig("s.scr /t");
+        rig.host.initializeResult = c.initializeResult;
+        if (!c.withDeviceKind) rig.adapters[0].deviceKinds.clear();
+        rig.host.prepare(1);
+        EXPECT_TRUE(rig.host.errorPending()) << c.name;
+        EXPECT_EQ(rig.host.errorCode(), c.code) << c.name;
+        EXPECT_EQ(rig.host.adapters_.count, c.adapters) << c.name;
+        EXPECT_EQ(rig.host.hooks, std::vector<std::string>{"initializeOnce"}) << c.name;
+    }
+}
+
+TEST(Execute, DeletesTheAdapterRecordsAndReleasesDirect3D) {
+    HostRig rig("s.scr /c");
+    rig.host.prepare(1);
+    ASSERT_NE(rig.host.adapters_.records[0], nullptr);
+    rig.host.execute();
+    EXPECT_EQ(rig.host.adapters_.records[0], nullptr);
+    EXPECT_EQ(rig.host.adapters_.count, 0u);
+    EXPECT_EQ(rig.host.direct3D_, nullptr);
+    EXPECT_EQ(rig.calls->count(gfx::CallKind::releaseDirect3D), 1u);
 }
 
 TEST(Windowed, CaptionedWindowWithA600By400ClientAreaAt50) {
@@ -85,6 +157,7 @@ TEST(Preview, WithoutAValidParentTheProcessEndsAtOnce) {
 
 TEST(Prepare, WithoutDirect3DRecordsItsCodeAndSkipsTheSettings) {
     HostRig rig("s.scr /t");
+    rig.withoutDirect3D();
     rig.host.prepare(1);
     EXPECT_EQ(rig.system.idlePriority, 1);
     EXPECT_TRUE(rig.host.errorPending());
@@ -94,6 +167,7 @@ TEST(Prepare, WithoutDirect3DRecordsItsCodeAndSkipsTheSettings) {
 
 TEST(Settings, APendingErrorShowsItsTextInsteadOfTheDialog) {
     HostRig rig("s.scr /c:77");
+    rig.withoutDirect3D();
     rig.system.strings[2101] =
         "Direct3D 8.0 could not be initialized.  Please install the latest version of DirectX.";
     rig.host.prepare(1);

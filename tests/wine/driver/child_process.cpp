@@ -14,12 +14,6 @@ std::string ownPath() {
     return length > 0 && length < MAX_PATH ? std::string(path, length) : std::string();
 }
 
-std::string ownDirectory() {
-    const std::string path = ownPath();
-    const std::string::size_type slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 std::string quotedWithArguments(const std::string& program, const std::string& arguments) {
     std::string line = "\"" + program + "\"";
     if (!arguments.empty()) {
@@ -79,8 +73,14 @@ DWORD ChildProcess::id() const {
     return info_.dwProcessId;
 }
 
+std::string driverDirectory() {
+    const std::string path = ownPath();
+    const std::string::size_type slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 std::string saverCommandLine(const std::string& arguments) {
-    return quotedWithArguments(ownDirectory() + "orbivane.scr", arguments);
+    return quotedWithArguments(driverDirectory() + "orbivane.scr", arguments);
 }
 
 std::string driverCommandLine(const std::string& arguments) {

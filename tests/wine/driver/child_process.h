@@ -24,6 +24,8 @@ private:
     PROCESS_INFORMATION info_{};
 };
 
-// The saver under test lies next to this driver.
+// The directory of this driver, with its trailing separator. The saver under
+// test lies next to it.
+std::string driverDirectory();
 std::string saverCommandLine(const std::string& arguments);
 std::string driverCommandLine(const std::string& arguments);

@@ -1,14 +1,15 @@
 #include "message_pump.h"
+#include "saver_input.h"
 #include "saver_session.h"
+#include "saver_windows.h"
 #include "scenarios.h"
+#include "screen_image.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
-
-constexpr char noDirect3DText[] =
-    "Direct3D 8.0 could not be initialized.  Please install the latest version of DirectX.";
 
 struct MessageBoxSearch {
     DWORD processId;
@@ -54,7 +55,80 @@ HWND waitForMessageBox(ChildProcess& saver) {
     return search.found;
 }
 
+constexpr int boxWidth = 300;
+constexpr int boxHeight = 150;
+constexpr DWORD boxAppearsMilliseconds = 10000;
+constexpr DWORD betweenPicturesMilliseconds = 1000;
+
+struct BoxPicture {
+    RECT box;
+    ScreenImage image;
+};
+
+// Waits for a picture of the area that shows the whole box and nothing else lit,
+// somewhere other than `notAt`. The box may be caught half repainted, so a
+// picture that does not show it whole is taken again.
+std::optional<BoxPicture> catchBox(const RECT& area, const RECT& notAt) {
+    std::optional<BoxPicture> caught;
+    pollUntil(
+        [&] {
+            ScreenImage image = ScreenImage::capture(area);
+            RECT box = image.nonBlackBounds();
+            InflateRect(&box, 1, 1);  // its frame is black
+            if (box.right - box.left != boxWidth || box.bottom - box.top != boxHeight ||
+                sameRect(box, notAt)) {
+                return false;
+            }
+            caught = BoxPicture{box, image};
+            return true;
+        },
+        boxAppearsMilliseconds);
+    return caught;
+}
+
+bool expectBoxWithText(Report& report, const BoxPicture& picture, const char* name) {
+    const ScreenImage& image = picture.image;
+    const ScreenImage expected =
+        ScreenImage::renderMessageBox(image.width(), image.height(), picture.box, noDirect3DText);
+    image.saveBitmap(name);
+    return report.expect(image.sameWithin(expected, RECT{0, 0, image.width(), image.height()}),
+                         "%s: the box at %s shows the no-Direct3D text on black, pixel for pixel",
+                         name, describeRect(picture.box).c_str());
+}
+
 }  // namespace
+
+// The error box of a saver mode drifts over the black window: two pictures a
+// second apart show it whole, with its text, at two places.
+void saverErrorBox(Report& report, const ScenarioArguments& arguments) {
+    const bool windowed = arguments.size() == 1 && arguments[0] == "/t";
+    if (!report.expect(windowed || (arguments.size() == 1 && arguments[0] == "/s"),
+                       "mode given (/s or /t)")) {
+        return;
+    }
+    ChildProcess saver;
+    HWND window = launchWithWindow(report, saver, arguments[0]);
+    if (!window) {
+        return;
+    }
+    const RECT area = windowed ? clientRectOnScreen(window) : describeWindow(window).windowRect;
+    const std::optional<BoxPicture> first = catchBox(area, RECT{});
+    if (report.expect(first.has_value(), "a %d by %d box shows on black", boxWidth, boxHeight)) {
+        expectBoxWithText(report, *first, "error-box-1.bmp");
+        pumpMessagesFor(betweenPicturesMilliseconds);
+        const std::optional<BoxPicture> second = catchBox(area, first->box);
+        if (report.expect(second.has_value(), "a second later the box shows elsewhere")) {
+            expectBoxWithText(report, *second, "error-box-2.bmp");
+        }
+    }
+    if (windowed) {
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        expectExitsWithZero(report, saver, "WM_CLOSE");
+    } else {
+        postKeyPress(window);
+        expectExitsWithZero(report, saver, "a key press");
+    }
+}
 
 // The settings mode on a system without Direct3D 8 shows the error's text in a
 // message box instead of the dialog, and ends when it is closed.

@@ -76,8 +76,9 @@ void saverLayout(Report& report, const ScenarioArguments&) {
         return;
     }
     const WindowFacts facts = describeWindow(window);
-    report.expect(requestedStyle(facts.style) == saverStyle, "style is 0x%08lX (got 0x%08lX)",
-                  saverStyle, facts.style);
+    // A full-screen Direct3D device adds WS_SYSMENU to its window.
+    const DWORD style = requestedStyle(facts.style) & ~static_cast<DWORD>(WS_SYSMENU);
+    report.expect(style == saverStyle, "style is 0x%08lX (got 0x%08lX)", saverStyle, facts.style);
     report.expect(facts.extendedStyle & WS_EX_TOPMOST, "top-most (extended style 0x%08lX)",
                   facts.extendedStyle);
     const RECT monitor = monitorRectOf(window);

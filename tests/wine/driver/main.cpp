@@ -23,8 +23,23 @@ const NamedScenario scenarios[] = {
     {"saver-swallows-system-commands", saverSwallowsSystemCommands},
     {"preview-layout", previewLayout},
     {"preview-ignores-input", previewIgnoresInput},
+    {"preview-plays-nothing", previewPlaysNothing},
     {"quick-exit", quickExit},
     {"settings-error-box", settingsErrorBox},
+    {"saver-error-box", saverErrorBox},
+    {"preview-error-box", previewErrorBox},
+    {"settings-dialog-layout", settingsDialogLayout},
+    {"settings-dialog-ok", settingsDialogOk},
+    {"settings-dialog-cancel", settingsDialogCancel},
+    {"settings-dialog-owner", settingsDialogOwner},
+    {"display-dialog-one-adapter", displayDialogOneAdapter},
+    {"settings-first-run", settingsFirstRun},
+    {"settings-damaged-values", settingsDamagedValues},
+    {"gdi-glyph-atlas", gdiGlyphAtlas},
+    {"image-decoding", imageDecoding},
+    {"audio-default-soundtrack", audioDefaultSoundtrack},
+    {"audio-restarts", audioRestarts},
+    {"audio-bad-file", audioBadFile},
 };
 
 constexpr int usageExitCode = 2;
@@ -38,6 +53,14 @@ int printUsage() {
 }
 
 }  // namespace
+
+std::string joinedArguments(const ScenarioArguments& arguments) {
+    std::string line;
+    for (const std::string& argument : arguments) {
+        line += line.empty() ? argument : " " + argument;
+    }
+    return line;
+}
 
 int main(int argc, char** argv) {
     if (argc < 2) {

@@ -1,9 +1,12 @@
+#include "audio_check.h"
 #include "message_pump.h"
 #include "saver_input.h"
 #include "saver_session.h"
 #include "saver_windows.h"
 #include "scenarios.h"
+#include "screen_image.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -11,6 +14,8 @@ namespace {
 constexpr char parentClass[] = "OrbivaneTestPreviewParent";
 // The size of the display control panel's preview area.
 constexpr RECT parentClientArea{100, 100, 252, 212};
+constexpr DWORD previewFillsMilliseconds = 10000;
+constexpr DWORD previewListenMilliseconds = 5000;
 
 // Stands in for the control panel's preview area; destroyed with the object
 // unless the scenario destroyed it first.
@@ -112,4 +117,52 @@ void previewIgnoresInput(Report& report, const ScenarioArguments&) {
     expectStillRunning(report, saver, "a key, clicks, eight mouse moves and losing activation");
     report.expect(IsWindow(child) != FALSE, "the child window still exists");
     endByDestroyingParent(report, saver, parent);
+}
+
+// The preview's error box fills the whole preview window with its text and
+// stays. Wine 8 does not show what a process paints into a child window whose
+// parent belongs to another process, so the preview's parent here is the
+// desktop window, which makes the child a window of the saver's own.
+void previewErrorBox(Report& report, const ScenarioArguments&) {
+    const HWND desktop = GetDesktopWindow();
+    const std::string parent =
+        std::to_string(static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(desktop)));
+    ChildProcess saver;
+    HWND preview = launchWithWindow(report, saver, "/p " + parent);
+    if (!preview) {
+        return;
+    }
+    const RECT area = clientRectOnScreen(preview);
+    const RECT whole{0, 0, area.right - area.left, area.bottom - area.top};
+    const ScreenImage expected =
+        ScreenImage::renderMessageBox(whole.right, whole.bottom, whole, noDirect3DText);
+    std::optional<ScreenImage> shown;
+    const auto showsTheBox = [&] {
+        shown = ScreenImage::capture(area);
+        return shown->sameWithin(expected, whole);
+    };
+    const bool filled = pollUntil(showsTheBox, previewFillsMilliseconds);
+    shown->saveBitmap("preview-error-box.bmp");
+    report.expect(filled, "the preview window %s is filled with the box and the no-Direct3D text",
+                  describeRect(area).c_str());
+    pumpMessagesFor(settleMilliseconds);
+    report.expect(showsTheBox(), "a moment later the box is where it was");
+    PostMessageA(preview, WM_CLOSE, 0, 0);
+    expectExitsWithZero(report, saver, "closing the preview window");
+}
+
+void previewPlaysNothing(Report& report, const ScenarioArguments&) {
+    // The preview forces "Audio" on; it still must not play.
+    if (!writeSoundChoice(report, SoundChoice{true, false, " "})) {
+        return;
+    }
+    PreviewParent parent;
+    ChildProcess saver;
+    if (!launchPreview(report, saver, parent)) {
+        return;
+    }
+    pumpMessagesFor(previewListenMilliseconds);
+    endByDestroyingParent(report, saver, parent);
+    const RecordedSound sound = readRecording(report);
+    report.expect(sound.soundingSeconds == 0, "the preview played nothing");
 }

@@ -5,21 +5,9 @@
 
 #include <string>
 
-namespace {
-
-std::string joined(const ScenarioArguments& arguments) {
-    std::string line;
-    for (const std::string& argument : arguments) {
-        line += line.empty() ? argument : " " + argument;
-    }
-    return line;
-}
-
-}  // namespace
-
 // Modes that open no saver window must end by themselves.
 void quickExit(Report& report, const ScenarioArguments& arguments) {
-    const std::string switches = joined(arguments);
+    const std::string switches = joinedArguments(arguments);
     ChildProcess saver;
     if (!startSaver(report, saver, switches)) {
         return;

@@ -14,6 +14,8 @@ inline constexpr DWORD exitMilliseconds = 15000;
 inline constexpr DWORD settleMilliseconds = 1500;
 
 inline constexpr char saverTitle[] = "Orbivane Screensaver";
+inline constexpr char noDirect3DText[] =
+    "Direct3D 8.0 could not be initialized.  Please install the latest version of DirectX.";
 
 // Starts the saver with the arguments; false after a FAIL line.
 bool startSaver(Report& report, ChildProcess& saver, const std::string& arguments);

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
-// Every scenario launches its own saver and leaves nothing running behind it.
+// Every scenario that launches a saver leaves nothing running behind it.
 using ScenarioArguments = std::vector<std::string>;
 using Scenario = void (*)(Report&, const ScenarioArguments&);
+
+// The arguments as one command line, separated by blanks.
+std::string joinedArguments(const ScenarioArguments& arguments);
 
 void windowedLayout(Report& report, const ScenarioArguments& arguments);
 void windowedSystemClose(Report& report, const ScenarioArguments& arguments);
@@ -20,7 +23,28 @@ void saverSwallowsSystemCommands(Report& report, const ScenarioArguments& argume
 
 void previewLayout(Report& report, const ScenarioArguments& arguments);
 void previewIgnoresInput(Report& report, const ScenarioArguments& arguments);
+void previewPlaysNothing(Report& report, const ScenarioArguments& arguments);
 
 void quickExit(Report& report, const ScenarioArguments& arguments);
 
 void settingsErrorBox(Report& report, const ScenarioArguments& arguments);
+void saverErrorBox(Report& report, const ScenarioArguments& arguments);
+void previewErrorBox(Report& report, const ScenarioArguments& arguments);
+
+void settingsDialogLayout(Report& report, const ScenarioArguments& arguments);
+void settingsDialogOk(Report& report, const ScenarioArguments& arguments);
+void settingsDialogCancel(Report& report, const ScenarioArguments& arguments);
+void settingsDialogOwner(Report& report, const ScenarioArguments& arguments);
+void displayDialogOneAdapter(Report& report, const ScenarioArguments& arguments);
+
+void settingsFirstRun(Report& report, const ScenarioArguments& arguments);
+void settingsDamagedValues(Report& report, const ScenarioArguments& arguments);
+
+// The saver's bindings on their own, without a saver running.
+void gdiGlyphAtlas(Report& report, const ScenarioArguments& arguments);
+void imageDecoding(Report& report, const ScenarioArguments& arguments);
+
+// These need run_scenario.sh --audio-sink.
+void audioDefaultSoundtrack(Report& report, const ScenarioArguments& arguments);
+void audioRestarts(Report& report, const ScenarioArguments& arguments);
+void audioBadFile(Report& report, const ScenarioArguments& arguments);

@@ -1,0 +1,132 @@
+"""Checks of single pictures: planet maps (closed at the wrap and the poles, and
+showing their body), sprites (a shape that fades out well inside the border), the
+ring's bands and the name labels. Images are floats in [0, 1], top row first."""
+import numpy as np
+
+WRAP_SLACK = 2.0            # the wrap may differ this many times an inner column pair
+POLE_SPREAD = 0.035         # largest spread of the first and last rows
+EMPTY = 0.5 / 255           # alpha that rounds to 0
+
+
+def _share(mask):
+    return np.count_nonzero(mask) / mask.size
+
+
+def _spread(rgb):
+    """Largest standard deviation of a colour channel over the map."""
+    return rgb.reshape(-1, 3).std(axis=0).max()
+
+
+def _banded(rgb):
+    """Belts and zones: away from the poles, the rows differ much more from each other
+    than the texels of a row do."""
+    rows = rgb.shape[0]
+    middle = rgb[rows * 15 // 100: rows * 85 // 100]
+    return middle.mean(axis=1).std(axis=0).max() > 1.5 * middle.std(axis=1).mean()
+
+
+# What a person names each body by, as conditions on its map: mean colour m (r, g, b),
+# and the map itself.
+BODY_LOOKS = {
+    "Pluto": lambda m, rgb: m[0] > m[1] > m[2] and _share(rgb.mean(-1) > 0.85) > 0.02
+    and _share(rgb.max(-1) < 0.45) > 0.01,
+    "Neptune": lambda m, rgb: m[2] > m[0] + 0.35 and m[2] > m[1] + 0.25,
+    "Uranus": lambda m, rgb: m[1] > m[0] + 0.1 and m[2] > m[0] + 0.1 and _spread(rgb) < 0.06,
+    "Saturn": lambda m, rgb: m[0] > m[1] > m[2] and m.mean() > 0.6 and _spread(rgb) < 0.14
+    and _banded(rgb),
+    "Jupiter": lambda m, rgb: m[0] > m[1] > m[2] and _share(rgb[..., 0] - rgb[..., 1] > 0.3) > 0.001
+    and _banded(rgb),
+    "Mars": lambda m, rgb: m[0] > 1.5 * m[1] > 1.5 * m[2] and rgb[:3].mean() > 0.85,
+    "Earth": lambda m, rgb: _share(rgb[..., 2] > rgb[..., 0] + 0.2) > 0.3
+    and _share((rgb[..., 1] > rgb[..., 2] + 0.05) & (rgb.max(-1) < 0.8)) > 0.05
+    and rgb[:3].mean() > 0.85 and rgb[-3:].mean() > 0.85,
+    "Venus": lambda m, rgb: m[0] > m[2] + 0.2 and m[1] > m[2] + 0.15 and m.mean() > 0.65,
+    "Mercury": lambda m, rgb: abs(m[0] - m[2]) < 0.06 and rgb.mean(-1).std() > 0.05,
+}
+
+
+def check_body(name, body, rgb, problems):
+    wrap = np.abs(rgb[:, 0] - rgb[:, -1]).mean()
+    inner = np.abs(rgb[:, 1:] - rgb[:, :-1]).mean()
+    if not wrap <= WRAP_SLACK * inner + 1 / 255:
+        problems.append(f"{name}: seam at the wrap (difference {wrap:.4f}, "
+                        f"neighbouring columns {inner:.4f})")
+    for row, pole in ((0, "north"), (-1, "south")):
+        if rgb[row].std(axis=0).max() > POLE_SPREAD:
+            problems.append(f"{name}: the {pole} pole is pinched (its row varies by "
+                            f"{rgb[row].std(axis=0).max():.3f})")
+    if not BODY_LOOKS[body](rgb.reshape(-1, 3).mean(axis=0), rgb):
+        problems.append(f"{name}: does not look like {body} (mean colour "
+                        f"{np.round(rgb.reshape(-1, 3).mean(axis=0), 3).tolist()})")
+
+
+def _radial(rgba, radius):
+    """Mean alpha on a thin circle of the given radius (1 is the half-width)."""
+    size = rgba.shape[0]
+    t = (np.arange(size) + 0.5) / size * 2 - 1
+    r = np.hypot(*np.meshgrid(t, t))
+    ring = np.abs(r - radius) < 1.5 / size
+    return rgba[..., 3][ring]
+
+
+def _fades_out(name, rgba, problems):
+    margin = max(1, rgba.shape[0] // 32)
+    alpha = rgba[..., 3]
+    frame = np.ones(alpha.shape, bool)
+    frame[margin:-margin, margin:-margin] = False
+    if alpha[frame].max() > EMPTY:
+        problems.append(f"{name}: alpha {alpha[frame].max():.3f} within {margin} texels "
+                        f"of the border")
+
+
+SPRITE_SHAPES = {
+    "planet glow": lambda a, rgba: a(0.0).mean() > 0.6 and a(0.75).mean() > 0.1
+    and a(0.0).mean() > a(0.75).mean() > a(0.9).mean(),
+    "Sun glow": lambda a, rgba: rgba[rgba.shape[0] // 2, rgba.shape[1] // 2, :3].min() > 0.95
+    and _warm_halo(rgba) and a(0.0).mean() > a(0.3).mean() > a(0.8).mean(),
+    "flare circle": lambda a, rgba: a(0.74).mean() > 3 * a(0.0).mean()
+    and a(0.74).mean() > 3 * a(0.5).mean(),
+    "flare burst": lambda a, rgba: a(0.0).mean() > 0.9 and a(0.4).std() > 0.5 * a(0.4).mean(),
+    "dust": lambda a, rgba: a(0.0).mean() > 0.9 and a(0.5).mean() < 0.05,
+}
+
+
+def _warm_halo(rgba):
+    size = rgba.shape[0]
+    halo = rgba[size // 2, int(size * 0.62), :3]
+    return halo[0] > halo[2] + 0.3
+
+
+def check_sprite(name, sprite, rgba, problems):
+    _fades_out(name, rgba, problems)
+    if not SPRITE_SHAPES[sprite](lambda radius: _radial(rgba, radius), rgba):
+        problems.append(f"{name}: does not have the shape of the {sprite}")
+
+
+def check_ring(name, rgba, problems):
+    if not np.all(rgba == rgba[:1]):
+        problems.append(f"{name}: the bands do not run across the ring (rows differ)")
+    alpha = rgba[0, :, 3]
+    outer, inner = alpha[: len(alpha) // 2], alpha[len(alpha) // 2:]
+    gap = alpha[len(alpha) // 8: 7 * len(alpha) // 8].min()
+    if not (gap < 0.3 * alpha.max() and alpha.max() > 0.6):
+        problems.append(f"{name}: no division of low alpha between bright bands")
+    if not outer.mean() > 0 and inner.mean() > 0:
+        problems.append(f"{name}: a side of the ring is empty")
+
+
+def check_label(name, rgba, problems):
+    _fades_out(name, rgba, problems)
+    alpha = rgba[..., 3]
+    text = alpha > 0.9
+    if np.count_nonzero(text) < 40:
+        problems.append(f"{name}: hardly any text")
+        return
+    rows, columns = np.nonzero(alpha > EMPTY)
+    centre = ((columns.min() + columns.max()) / 2, (rows.min() + rows.max()) / 2)
+    if abs(centre[0] - 63.5) > 1.5 or abs(centre[1] - 15.5) > 2.5:
+        problems.append(f"{name}: text centred at {centre}, not in the middle")
+    if rgba[text][:, :3].min() < 0.9:
+        problems.append(f"{name}: the text is not white")
+    if alpha[alpha > EMPTY].min() > 0.1 or not np.any((alpha > 0.05) & (alpha < 0.6)):
+        problems.append(f"{name}: no anti-aliased or outlined edge")

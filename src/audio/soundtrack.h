@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "audio/audio_player.h"
+#include "audio/media_graph.h"
+#include "core/result.h"
+#include "settings/saver_settings.h"
+
+// The one soundtrack of the application: its player and the media runtime
+// under it. The player lives as long as one set of device resources; however
+// many screens there are, the first start makes it and the first release ends it.
+class Soundtrack {
+public:
+    static constexpr std::int32_t volume = -400;  // -4 dB
+
+    explicit Soundtrack(MediaSystem& media) : media_(media) {}
+    ~Soundtrack() { release(); }
+    Soundtrack(const Soundtrack&) = delete;
+    Soundtrack& operator=(const Soundtrack&) = delete;
+
+    bool hasPlayer() const { return player_ != nullptr; }
+    // The media runtime's answer; a failure is the caller's to report.
+    Result initialiseMedia();
+    // Makes the player and plays the chosen file at `volume`. A file that does
+    // not open means silence, never an error.
+    void startPlayer(const SaverSettings& settings);
+    // Plays the track again from the start if it has ended.
+    void restartIfFinished();
+    // Stops and ends the player, then the media runtime, if there is a player.
+    void release();
+
+    const AudioPlayer* player() const { return player_.get(); }
+
+private:
+    MediaSystem& media_;
+    std::unique_ptr<AudioPlayer> player_;
+    bool mediaInitialised_ = false;
+};

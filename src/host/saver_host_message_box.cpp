@@ -1,0 +1,79 @@
+#include "host/message_box_motion.h"
+#include "host/saver_host.h"
+
+// While an error is pending, the frame loop runs this instead of a frame: the
+// devices go, and the error's text drifts over every saver window.
+void SaverHost::animateMessageBox() {
+    if (outputCount_ > 0) releaseDevices();
+    const float dt = messageBoxTimeStep();
+    // Loaded once: a later error keeps the first text on screen.
+    if (errorText_[0] == 0) messageTextFor(errorCode_, errorText_, errorTextCapacity);
+    for (std::uint32_t i = 0; i < monitors_.count; ++i) {
+        MonitorRecord& monitor = monitors_.records[i];
+        if (monitor.window != 0) stepMessageBox(monitor, dt);
+    }
+}
+
+// Seconds since the previous step, the same for every monitor; the first is 0.
+float SaverHost::messageBoxTimeStep() {
+    const std::uint32_t now = services_.timer.milliseconds();
+    if (lastMessageBoxStepMs_ == 0) lastMessageBoxStepMs_ = now;
+    const std::uint32_t elapsed = now - lastMessageBoxStepMs_;  // wraps with the clock
+    lastMessageBoxStepMs_ = now;
+    return static_cast<float>(elapsed) * 0.001f;
+}
+
+void SaverHost::stepMessageBox(MonitorRecord& monitor, float dt) {
+    WindowSystem& windows = services_.windows;
+    const bool preview = runMode_ == RunMode::Preview;
+    const Rect area = runMode_ == RunMode::Saver
+                          ? windows.screenToClient(monitor.window, monitor.screenRect)
+                          : screenArea_;
+    MessageBoxState& box = monitor.messageBox;
+    if (!messageBox::isPlaced(box)) {
+        messageBox::place(box, area, preview);
+        if (preview) {
+            windows.invalidateWindow(monitor.window);
+            windows.updateWindow(monitor.window);
+        }
+        return;
+    }
+
+    // Only the pixels the box leaves and enters are painted again. The preview's
+    // box has no speed, so it stays.
+    const Rect before = messageBox::pixelRect(box);
+    messageBox::move(box, area, dt);
+    const Rect after = messageBox::pixelRect(box);
+    if (after.left == before.left && after.top == before.top) return;
+    windows.invalidateRect(monitor.window, before);
+    windows.invalidateRect(monitor.window, after);
+    windows.updateWindow(monitor.window);
+}
+
+MonitorRecord* SaverHost::monitorOfWindow(WindowHandle window) {
+    const MonitorHandle nearest =
+        services_.monitors.monitorFromWindow(window, monitorDefault::toNearest);
+    for (std::uint32_t i = 0; i < monitors_.count; ++i) {
+        if (nearest != 0 && monitors_.records[i].monitorHandle == nearest) return &monitors_.records[i];
+    }
+    return nullptr;
+}
+
+// The box with its text in the middle, on black. Without an error no box is
+// placed, so the whole window is black.
+void SaverHost::paintMessageArea(WindowHandle window, PaintContext context) {
+    const MonitorRecord* monitor = monitorOfWindow(window);
+    if (monitor == nullptr) return;
+    WindowSystem& windows = services_.windows;
+    if (messageBox::isPlaced(monitor->messageBox)) {
+        const Rect box = messageBox::pixelRect(monitor->messageBox);
+        windows.fillWindowColour(context, box);
+        windows.frameBlack(context, box);
+        const std::int32_t textHeight = windows.measureText(context, errorText_, box);
+        Rect text = box;
+        text.top = (box.top + box.bottom - textHeight) / 2;
+        windows.drawText(context, errorText_, text);
+        windows.excludeClip(context, box);
+    }
+    windows.fillBlack(context, windows.screenToClient(window, monitor->screenRect));
+}

@@ -1,0 +1,158 @@
+#include "scene/flight_saver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "audio/scripted_media.h"
+#include "scene/saver_rig.h"
+
+namespace {
+
+constexpr char defaultTrack[] = "C:\\Orbivane\\orbivane-soundtrack.mp3";
+
+class TestFlightSaver : public FlightSaver {
+public:
+    using FlightSaver::FlightSaver;
+    using SaverHost::appTime_;
+    using SaverHost::runMode_;
+};
+
+// The host rig's services, with a flight saver whose run mode and clock the test sets.
+struct SoundtrackRig : HostRig {
+    NoResources resources;
+    ScriptedMediaSystem media;
+    TestFlightSaver saver{HostServices{system, windows, timer, monitors, store, dialogs}, clock,
+                          resources, media};
+
+    explicit SoundtrackRig(RunMode mode) : HostRig("orbivane.scr /t") {
+        saver.runMode_ = mode;
+        media.playableFiles.insert(defaultTrack);
+        std::strcpy(saver.settings().defaultAudioPath, defaultTrack);
+        saver.settings().customAudioOn = 0;
+        saver.settings().engineSoundOn = 0;
+    }
+    void frameAt(float appTime) {
+        saver.appTime_ = appTime;
+        saver.advanceScene();
+    }
+};
+
+struct ActiveCase {
+    const char* name;
+    RunMode mode;
+    std::uint8_t engine, defaultAudio, customAudio;
+    const char* startCalls;
+    const char* releaseCalls;
+};
+
+TEST(FlightSaverSoundtrack, RunsOnlyOutsideThePreviewWithASoundSettingOn) {
+    const ActiveCase cases[] = {
+        {"saver, default soundtrack", RunMode::Saver, 0, 1, 0,
+         "initialize create render C:\\Orbivane\\orbivane-soundtrack.mp3 volume -400 run",
+         "stop release uninitialize"},
+        {"windowed, default soundtrack", RunMode::Windowed, 0, 1, 0,
+         "initialize create render C:\\Orbivane\\orbivane-soundtrack.mp3 volume -400 run",
+         "stop release uninitialize"},
+        {"engine alone: a player with nothing open", RunMode::Saver, 1, 0, 0, "initialize",
+         "uninitialize"},
+        {"no sound setting", RunMode::Saver, 0, 0, 0, "", ""},
+        {"preview, every sound setting on", RunMode::Preview, 1, 1, 1, "", ""},
+    };
+    for (const ActiveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SoundtrackRig rig(c.mode);
+        SaverSettings& settings = rig.saver.settings();
+        settings.engineSoundOn = c.engine;
+        settings.defaultAudioOn = c.defaultAudio;
+        settings.customAudioOn = c.customAudio;
+
+        EXPECT_EQ(rig.saver.createSceneResources(), result::ok);
+        EXPECT_EQ(rig.media.summary(), c.startCalls);
+        EXPECT_EQ(rig.saver.soundtrack().hasPlayer(), *c.startCalls != 0);
+
+        const std::size_t released = rig.media.calls.size();
+        EXPECT_EQ(rig.saver.releaseSceneResources(), result::ok);
+        EXPECT_EQ(rig.media.summary(released), c.releaseCalls);
+        EXPECT_FALSE(rig.saver.soundtrack().hasPlayer());
+        EXPECT_EQ(rig.media.initialisedDepth, 0);
+        EXPECT_TRUE(rig.system.errorBoxes.empty());
+    }
+}
+
+TEST(FlightSaverSoundtrack, SeveralScreensShareOnePlayer) {
+    SoundtrackRig rig(RunMode::Saver);
+    rig.saver.settings().defaultAudioOn = 1;
+    for (int screen = 0; screen < 3; ++screen) rig.saver.createSceneResources();
+    EXPECT_EQ(rig.media.count("initialize"), 1);
+    EXPECT_EQ(rig.media.count("run"), 1);
+    EXPECT_EQ(rig.media.liveGraphs, 1);
+
+    for (int screen = 0; screen < 3; ++screen) rig.saver.releaseSceneResources();
+    EXPECT_EQ(rig.media.count("stop"), 1);
+    EXPECT_EQ(rig.media.count("uninitialize"), 1);
+    EXPECT_EQ(rig.media.liveGraphs, 0);
+    EXPECT_FALSE(rig.saver.soundtrack().hasPlayer());
+}
+
+TEST(FlightSaverSoundtrack, ResourcesMadeAgainStartTheTrackOver) {
+    SoundtrackRig rig(RunMode::Saver);
+    rig.saver.settings().defaultAudioOn = 1;
+    rig.saver.createSceneResources();
+    rig.saver.releaseSceneResources();
+    rig.saver.createSceneResources();
+    EXPECT_EQ(rig.media.count("run"), 2);
+    EXPECT_EQ(rig.media.initialisedDepth, 1);
+    EXPECT_EQ(rig.media.liveGraphs, 1);
+}
+
+TEST(FlightSaverSoundtrack, AMediaRuntimeThatFailsShowsItsBoxAndEndsTheSaver) {
+    SoundtrackRig rig(RunMode::Saver);
+    rig.saver.settings().defaultAudioOn = 1;
+    rig.media.initializeResults.push(scriptedMedia::notInitialised);
+    EXPECT_EQ(rig.saver.createSceneResources(), result::ok);
+    ASSERT_EQ(rig.system.errorBoxes.size(), 1u);
+    EXPECT_EQ(rig.system.errorBoxes[0], "CoInitialize Failed!\r\n");
+    EXPECT_EQ(rig.windows.quitPosts, 1);
+    // Set-up carries on: the player is made, though nothing can play.
+    EXPECT_TRUE(rig.saver.soundtrack().hasPlayer());
+    EXPECT_EQ(rig.media.count("run"), 0);
+
+    rig.saver.releaseSceneResources();
+    EXPECT_EQ(rig.media.count("uninitialize"), 0);
+}
+
+TEST(FlightSaverSoundtrack, TheFrameStepRestartsAnEndedTrackEveryPollInterval) {
+    SoundtrackRig rig(RunMode::Windowed);
+    rig.saver.settings().defaultAudioOn = 1;
+    rig.saver.createSceneResources();
+    rig.media.calls.clear();
+
+    rig.media.trackEnded = true;
+    for (float t : {0.5f, 1.0f, 1.5f}) rig.frameAt(t);
+    EXPECT_EQ(rig.media.summary(), "") << "no poll within the first 1.5 s";
+    rig.frameAt(1.75f);
+    EXPECT_EQ(rig.media.summary(), "poll stop seek run");
+
+    rig.media.calls.clear();
+    rig.frameAt(3.0f);
+    EXPECT_EQ(rig.media.summary(), "");
+    // New resources set the poll clock up again: the time since 0 counts, so
+    // this frame, 1.5 s after the last poll, polls.
+    rig.saver.releaseSceneResources();
+    rig.saver.createSceneResources();
+    rig.media.calls.clear();
+    rig.frameAt(3.25f);
+    EXPECT_EQ(rig.media.summary(), "poll");
+}
+
+TEST(FlightSaverSoundtrack, ThePreviewNeverPolls) {
+    SoundtrackRig rig(RunMode::Preview);
+    rig.saver.settings().defaultAudioOn = 1;
+    rig.saver.createSceneResources();
+    for (float t = 0.5f; t < 10.0f; t += 0.5f) rig.frameAt(t);
+    EXPECT_EQ(rig.media.summary(), "");
+}
+
+}  // namespace

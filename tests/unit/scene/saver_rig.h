@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "audio/scripted_media.h"
+#include "gfx/recording_direct3d.h"
+#include "host/host_fakes.h"
+#include "scene/flight_saver.h"
+
+class NoResources : public ResourceLibrary {
+public:
+    bool find(const char*, int, const std::uint8_t*&, std::size_t&) override { return false; }
+};
+
+// A FlightSaver over the host fakes, started with a command line.
+struct SaverRig : HostRig {
+    NoResources resources;
+    ScriptedMediaSystem media;
+    FlightSaver saver{HostServices{system, windows, timer, monitors, store, dialogs}, clock, resources,
+                      media};
+
+    explicit SaverRig(const std::string& line) : HostRig(line) {
+        windows.clientRects[4242] = Rect{0, 0, 152, 112};
+    }
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The saver's settings key of the current user, as the tests read and plant it.
+inline constexpr char settingsKeyPath[] = "Software\\Vantorel\\Screensavers\\Orbivane";
+
+struct RegistryValue {
+    bool exists = false;
+    DWORD type = REG_NONE;
+    std::vector<std::uint8_t> bytes;
+
+    DWORD number() const;        // the first four bytes
+    std::string text() const;    // up to the first zero byte
+};
+
+RegistryValue readSettingsValue(const char* name);
+bool plantSettingsValue(const char* name, DWORD type, const std::vector<std::uint8_t>& bytes);
+bool plantSettingsNumber(const char* name, DWORD value);
+bool plantSettingsText(const char* name, const std::string& text);
+bool settingsKeyExists();

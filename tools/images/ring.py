@@ -1,0 +1,42 @@
+"""The ring texture: bands across the ring, u = 0 at the outer edge and u = 1 at the
+inner edge, the same all the way round (v). Modelled on Saturn's rings from the
+outside in: the A ring with the Encke gap, the Cassini division, the bright B ring
+and the faint C ring."""
+import numpy as np
+
+from noise import Noise
+
+SEED = 151
+SIZE = 64
+# (u where the band starts, its colour, its alpha), outer edge first.
+BANDS = (
+    (0.00, (0.80, 0.76, 0.68), 0.55),   # A ring
+    (0.07, (0.30, 0.28, 0.25), 0.12),   # Encke gap
+    (0.10, (0.82, 0.78, 0.70), 0.62),   # A ring, inner part
+    (0.26, (0.20, 0.18, 0.16), 0.08),   # Cassini division
+    (0.33, (0.96, 0.91, 0.80), 0.90),   # B ring
+    (0.72, (0.62, 0.58, 0.52), 0.32),   # C ring
+)
+EDGE_FADE = 0.04
+FINE_STRUCTURE = 0.18
+
+
+def sample(u):
+    """(rgb, alpha) at positions u across the ring."""
+    starts = np.array([band[0] for band in BANDS])
+    index = np.searchsorted(starts, u, side="right") - 1
+    colour = np.array([band[1] for band in BANDS])[index]
+    alpha = np.array([band[2] for band in BANDS])[index]
+    ripple = Noise(SEED)(np.stack([u * 40, np.zeros_like(u), np.zeros_like(u)], -1))
+    alpha = alpha * (1 + FINE_STRUCTURE * ripple)
+    colour = colour * (1 + 0.5 * FINE_STRUCTURE * ripple)[:, None]
+    edges = np.minimum(u, 1 - u)
+    alpha = alpha * np.clip(edges / EDGE_FADE, 0, 1)
+    return np.clip(colour, 0, 1), np.clip(alpha, 0, 1)
+
+
+def render():
+    u = (np.arange(SIZE) + 0.5) / SIZE
+    rgb, alpha = sample(u)
+    column = np.concatenate([rgb, alpha[:, None]], axis=-1)
+    return np.broadcast_to(column[None, :, :], (SIZE, SIZE, 4)).copy()

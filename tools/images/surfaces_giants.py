@@ -1,0 +1,88 @@
+"""Surfaces of the four giant planets as functions of direction on the unit sphere
+(y is the north pole): belts and zones by latitude, bent by noise where they meet,
+and the great spots. Seeded per body."""
+import numpy as np
+
+from blend import mix, ramp, smoothstep
+from geometry import latitude, tangent_offsets
+from noise import Noise
+
+JUPITER_SEED, SATURN_SEED, URANUS_SEED, NEPTUNE_SEED = 146, 145, 144, 138
+
+CREAM, PALE = (0.93, 0.87, 0.74), (0.88, 0.80, 0.66)
+BROWN, RUST = (0.58, 0.38, 0.24), (0.66, 0.44, 0.28)
+POLAR = (0.62, 0.55, 0.48)
+# Jupiter's belts (dark) and zones (light) by latitude in degrees, south to north.
+JUPITER_BANDS = ((-90, POLAR), (-66, POLAR), (-56, RUST), (-48, PALE), (-40, RUST), (-33, PALE),
+                 (-29, BROWN),
+                 (-24, CREAM), (-19, CREAM), (-16, BROWN), (-9, RUST), (-6, CREAM),
+                 (5, (0.95, 0.86, 0.70)), (8, RUST), (12, BROWN), (18, RUST), (21, CREAM),
+                 (25, PALE), (29, BROWN), (34, PALE), (41, RUST), (48, PALE), (56, RUST), (66, POLAR),
+                 (90, POLAR))
+RED_SPOT = dict(latitude=np.radians(-21.5), longitude=0.9, size=(0.30, 0.12),
+                colour=(0.76, 0.36, 0.22), collar=(0.96, 0.90, 0.80))
+
+SATURN_BANDS = ((-90, (0.62, 0.58, 0.48)), (-60, (0.70, 0.64, 0.50)), (-35, (0.84, 0.74, 0.54)),
+                (-20, (0.88, 0.80, 0.60)), (-8, (0.93, 0.86, 0.66)), (0, (0.95, 0.89, 0.70)),
+                (8, (0.92, 0.84, 0.63)), (16, (0.78, 0.66, 0.46)), (24, (0.89, 0.80, 0.60)),
+                (38, (0.80, 0.70, 0.52)), (55, (0.74, 0.67, 0.52)), (90, (0.58, 0.60, 0.58)))
+URANUS_BANDS = ((-90, (0.76, 0.93, 0.94)), (-40, (0.68, 0.88, 0.90)), (0, (0.62, 0.84, 0.88)),
+                (40, (0.60, 0.82, 0.87)), (90, (0.64, 0.85, 0.89)))
+NEPTUNE_BANDS = ((-90, (0.16, 0.24, 0.62)), (-55, (0.13, 0.21, 0.58)), (-35, (0.22, 0.34, 0.78)),
+                 (0, (0.25, 0.40, 0.86)), (30, (0.22, 0.36, 0.82)), (90, (0.17, 0.27, 0.68)))
+DARK_SPOT = dict(latitude=np.radians(-22), longitude=-1.2, size=(0.26, 0.12),
+                 colour=(0.08, 0.13, 0.40), cloud=(0.92, 0.95, 1.0))
+STREAKS = (0.90, 0.94, 1.0)
+
+
+def _bent_latitude(directions, noise, amount, scale):
+    """Latitude in degrees, pushed about by swirling noise: turbulent band edges."""
+    swirl = noise.warped(directions * scale, 5, 0.8)
+    return np.degrees(latitude(directions)) + amount * swirl
+
+
+def _zonal_streaks(directions, noise, stretch):
+    """Fine east-west streaks: noise that changes fast with latitude only."""
+    return noise.fbm(directions * np.array([2.0, stretch, 2.0]), 4)
+
+
+def _oval(directions, spot):
+    east, north = tangent_offsets(directions, spot["latitude"], spot["longitude"])
+    return np.hypot(east / spot["size"][0], north / spot["size"][1])
+
+
+def jupiter(directions):
+    noise = Noise(JUPITER_SEED)
+    bent = _bent_latitude(directions, noise, 9.0, 3.5)
+    colour = ramp(bent, JUPITER_BANDS)
+    colour *= (1 + 0.10 * _zonal_streaks(directions, noise, 30.0))[..., None]
+    oval = _oval(directions, RED_SPOT)
+    swirl = 0.9 + 0.1 * noise(directions * 25.0)
+    spot = mix(RED_SPOT["collar"], np.array(RED_SPOT["colour"]), 1 - smoothstep(0.55, 0.95, oval))
+    colour = mix(colour, spot * swirl[..., None], 1 - smoothstep(1.0, 1.35, oval))
+    return colour
+
+
+def saturn(directions):
+    noise = Noise(SATURN_SEED)
+    bent = _bent_latitude(directions, noise, 2.5, 2.5)
+    colour = ramp(bent, SATURN_BANDS)
+    return colour * (1 + 0.04 * _zonal_streaks(directions, noise, 24.0))[..., None]
+
+
+def uranus(directions):
+    noise = Noise(URANUS_SEED)
+    colour = ramp(_bent_latitude(directions, noise, 1.5, 2.0), URANUS_BANDS)
+    return colour * (1 + 0.015 * _zonal_streaks(directions, noise, 12.0))[..., None]
+
+
+def neptune(directions):
+    noise = Noise(NEPTUNE_SEED)
+    colour = ramp(_bent_latitude(directions, noise, 5.0, 3.0), NEPTUNE_BANDS)
+    colour *= (1 + 0.06 * _zonal_streaks(directions, noise, 16.0))[..., None]
+    oval = _oval(directions, DARK_SPOT)
+    colour = mix(colour, DARK_SPOT["colour"], 1 - smoothstep(0.7, 1.1, oval))
+    companion = dict(DARK_SPOT, latitude=DARK_SPOT["latitude"] - 0.13, size=(0.16, 0.025))
+    colour = mix(colour, DARK_SPOT["cloud"], 0.8 * (1 - smoothstep(0.3, 1.0, _oval(directions, companion))))
+    streaks = smoothstep(0.55, 0.85, _zonal_streaks(directions, Noise(NEPTUNE_SEED + 1), 22.0) * 2.5)
+    return mix(colour, STREAKS, 0.22 * streaks)
