@@ -97,7 +97,7 @@ void runAtFactor(const std::string& text, const PathFacts& facts, float factor,
     for (long n = 0; n <= frames; ++n) {
         const double time = n / framesPerSecond;
         const int near = planetNear(*scene, scene->flight().eyePosition());
-        scene->advanceScene(static_cast<float>(time), settings, nullptr, clock);
+        scene->advanceScene(time, settings, nullptr, clock);
         if (near >= 0 && near != visit.body) {
             recordMiss(visit, factor, report);
             visit = OpenVisit{};
