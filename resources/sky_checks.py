@@ -1,5 +1,6 @@
-"""Checks of the six sky faces: seamless along the twelve cube edges, a steep star
-brightness law with tinted stars, and a denser "Stars" set. Faces are RGB floats,
+"""Checks of the six sky faces: seamless along the twelve cube edges, a Milky Way
+round the sky, a steep star brightness law with tinted stars, and a denser "Stars"
+set. Faces are RGB floats,
 row 0 at v = 0, keyed "+X", "-X", "+Y", "-Y", "+Z", "-Z"."""
 import numpy as np
 
@@ -27,6 +28,9 @@ SIDES = {
 SEAM_SLACK = 2.5
 STAR_LEVEL = 0.16          # a local maximum this far over its surroundings is a star
 BRIGHT_LEVEL = 0.70
+BLOCK = 32
+BAND_LEVEL = 0.05          # background this bright is the Milky Way's glow
+DARK_LEVEL = 0.02
 
 
 def side_points(face, side):
@@ -100,9 +104,32 @@ def check_stars(name, faces, problems):
     return len(brightness)
 
 
+def band_light(face):
+    """Brightest and darkest background of a face: medians of 32-texel blocks, which
+    the scattered stars do not move."""
+    grey = face.mean(axis=-1)
+    size = grey.shape[0] // BLOCK
+    blocks = grey[: size * BLOCK, : size * BLOCK].reshape(size, BLOCK, size, BLOCK)
+    medians = np.median(blocks.transpose(0, 2, 1, 3).reshape(size, size, -1), axis=-1)
+    return medians.max(), medians.min()
+
+
+def check_milky_way(name, faces, problems):
+    """A great circle crosses at least four faces of a cube; the rest of the sky is dark."""
+    lights = [band_light(face) for face in faces.values()]
+    crossed = sum(brightest > BAND_LEVEL for brightest, _ in lights)
+    if crossed < 4:
+        problems.append(f"{name} sky: the Milky Way shows on {crossed} faces, not along a "
+                        f"great circle")
+    if max(darkest for _, darkest in lights) > DARK_LEVEL:
+        problems.append(f"{name} sky: a face has no dark background")
+
+
 def check_sky(plain, dense, problems):
     check_seams("plain", plain, problems)
     check_seams("Stars", dense, problems)
+    check_milky_way("plain", plain, problems)
+    check_milky_way("Stars", dense, problems)
     plain_count = check_stars("plain", plain, problems)
     dense_count = check_stars("Stars", dense, problems)
     if not dense_count > 1.6 * plain_count:

@@ -112,6 +112,15 @@ class CheckerFindsFaultsTest(unittest.TestCase):
         problems = verify_images.check_all(verify_images.Pictures(files))
         self.assertTrue([p for p in problems if "not visibly denser" in p], problems)
 
+    def test_a_sky_without_the_milky_way_is_named(self):
+        files = dict(BUILT)
+        for number in verify_images.SKY:
+            faint = np.clip(decoded(BUILT[("DDS", number)]).astype(int) - 40, 0, 255)
+            files[("DDS", number)] = jpeg_bytes(faint.astype(np.uint8), subsampling=0)
+        problems = verify_images.check_all(verify_images.Pictures(files))
+        self.assertTrue([p for p in problems if "plain sky: the Milky Way shows on" in p],
+                        problems)
+
     def test_a_missing_picture_is_named(self):
         files = dict(BUILT)
         del files[("DDS", 201)]

@@ -5,6 +5,7 @@
 #   source scripts/wine-session.sh
 #   wine_session_begin                 # cleans up on exit
 #   wine_session_start_display [Xvfb options]   # exports DISPLAY
+#   wine_session_start_two_monitor_display      # or two monitors side by side
 #   wine_session_copy_prefix "$template" "$dir"   # or wine_session_make_prefix "$dir"
 #   wine_session_wine program.exe /t
 #   wine_session_screenshot shot.png
@@ -18,6 +19,7 @@ WINE_SESSION_BASE_OVERRIDES="mscoree,mshtml="
 WINE_SESSION_DISPLAY_TIMEOUT=20
 
 WINE_SESSION_XVFB_PID=""
+WINE_SESSION_XEPHYR_PID=""
 WINE_SESSION_PREFIX=""
 WINE_SESSION_AUDIO_DRAIN_PID=""
 WINE_SESSION_SETTINGS_KEY='HKCU\Software\Vantorel\Screensavers\Orbivane'
@@ -38,6 +40,20 @@ wine_session_require_tools() {
   fi
 }
 
+# Prints the display number an X server wrote to the file, once it has, or
+# nothing when the server ended or the time ran out.
+wine_session_wait_for_number() {
+  local file="$1" pid="$2" waited=0 number=""
+  while ((waited < WINE_SESSION_DISPLAY_TIMEOUT * 10)); do
+    number="$(tr -dc '0-9' <"$file")"
+    [[ -n "$number" ]] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+    ((waited += 1))
+  done
+  printf '%s' "$number"
+}
+
 # Starts Xvfb on a free display and exports DISPLAY once the server answers.
 # Extra arguments go to Xvfb.
 # Xvfb itself picks the number (skipping displays whose /tmp/.X<N>-lock exists)
@@ -47,19 +63,31 @@ wine_session_start_display() {
   number_file="$(mktemp)"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$number_file" >/dev/null 2>&1 &
   WINE_SESSION_XVFB_PID=$!
-  local waited=0 number=""
-  while ((waited < WINE_SESSION_DISPLAY_TIMEOUT * 10)); do
-    number="$(tr -dc '0-9' <"$number_file")"
-    [[ -n "$number" ]] && break
-    if ! kill -0 "$WINE_SESSION_XVFB_PID" 2>/dev/null; then
-      break
-    fi
-    sleep 0.1
-    ((waited += 1))
-  done
+  local number
+  number="$(wine_session_wait_for_number "$number_file" "$WINE_SESSION_XVFB_PID")"
   rm -f "$number_file"
   if [[ -z "$number" ]] || ! xdpyinfo -display ":$number" >/dev/null 2>&1; then
     wine_session_say "Xvfb did not start"
+    return 1
+  fi
+  export DISPLAY=":$number"
+}
+
+# Two monitors side by side: a nested Xephyr with Xinerama inside a private Xvfb,
+# its screens (0,0)-(1024,768) and (1024,0)-(1824,600). Exports DISPLAY as the
+# Xephyr display; Wine sees two monitors there and Direct3D two adapters.
+wine_session_start_two_monitor_display() {
+  wine_session_start_display -screen 0 1824x768x24 || return 1
+  local outer="$DISPLAY" number_file
+  number_file="$(mktemp)"
+  DISPLAY="$outer" Xephyr -displayfd 3 +xinerama -extension RANDR -nolisten tcp \
+    -screen 1024x768+0+0 -screen 800x600+1024+0 3>"$number_file" >/dev/null 2>&1 &
+  WINE_SESSION_XEPHYR_PID=$!
+  local number
+  number="$(wine_session_wait_for_number "$number_file" "$WINE_SESSION_XEPHYR_PID")"
+  rm -f "$number_file"
+  if [[ -z "$number" ]] || ! xdpyinfo -display ":$number" >/dev/null 2>&1; then
+    wine_session_say "Xephyr did not start"
     return 1
   fi
   export DISPLAY=":$number"
@@ -94,6 +122,12 @@ wine_session_copy_prefix() {
     [[ -f "$hive" ]] && cp --remove-destination "$hive" "$prefix/"
   done
   wine_session_use_prefix "$prefix" "${3:-}"
+}
+
+# The system DPI that the prefix's programs see from now on (Wine's "LogPixels").
+wine_session_set_dpi() {
+  "$WINE_SESSION_WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+    /d "$1" /f >/dev/null 2>&1
 }
 
 wine_session_wine() {
@@ -157,6 +191,11 @@ ASOUNDRC
 
 wine_session_cleanup() {
   wine_session_stop_wine
+  if [[ -n "$WINE_SESSION_XEPHYR_PID" ]]; then
+    kill "$WINE_SESSION_XEPHYR_PID" 2>/dev/null || true
+    wait "$WINE_SESSION_XEPHYR_PID" 2>/dev/null || true
+    WINE_SESSION_XEPHYR_PID=""
+  fi
   if [[ -n "$WINE_SESSION_AUDIO_DRAIN_PID" ]]; then
     kill "$WINE_SESSION_AUDIO_DRAIN_PID" 2>/dev/null || true
     wait "$WINE_SESSION_AUDIO_DRAIN_PID" 2>/dev/null || true

@@ -24,14 +24,3 @@ struct SaverSettings {
     FontColour fontColour;
     std::uint8_t engineSoundOn = 0;
 };
-
-// The camera speeds a user can choose, by their stored index: 2.0 down to 0.75
-// in steps of 0.25.
-namespace cameraSpeeds {
-constexpr std::uint32_t count = 6;
-constexpr float factorAt(std::uint32_t index) {
-    return 2.0f - 0.25f * static_cast<float>(index < count ? index : count - 1);
-}
-// The index of the nearest speed the user can choose.
-std::uint32_t indexOf(float factor);
-}  // namespace cameraSpeeds

@@ -1,11 +1,17 @@
 #include "settings/setting_values.h"
 
 #include "core/bounded_text.h"
+#include "settings/camera_speed.h"
 
 namespace {
 constexpr std::int32_t lastCameraChoice = 4;
 
 std::uint8_t lowestByte(std::uint32_t value) { return static_cast<std::uint8_t>(value & 0xFF); }
+
+float cameraSpeedAt(std::uint32_t storedIndex) {
+    const auto last = static_cast<std::uint32_t>(cameraSpeed::fastestIndex);
+    return cameraSpeed::factorAt(static_cast<int>(storedIndex > last ? last : storedIndex));
+}
 
 std::int32_t clampedCameraChoice(std::uint32_t stored) {
     const auto choice = static_cast<std::int32_t>(stored);
@@ -29,7 +35,7 @@ void setFromStoredNumber(const SettingRow& row, SettingsFields fields, std::uint
         case SettingKind::flag: record.*row.flag = lowestByte(stored) != 0 ? 1 : 0; break;
         case SettingKind::colour: record.fontColour.*row.colour = lowestByte(stored); break;
         case SettingKind::desktopMode: fields.desktopMode = lowestByte(stored) != 0; break;
-        case SettingKind::speedIndex: record.cameraSpeed = cameraSpeeds::factorAt(stored); break;
+        case SettingKind::speedIndex: record.cameraSpeed = cameraSpeedAt(stored); break;
         case SettingKind::path: break;
     }
 }
@@ -41,7 +47,8 @@ std::uint32_t storedNumberOf(const SettingRow& row, SettingsFields fields) {
         case SettingKind::flag: return record.*row.flag != 0 ? 1 : 0;
         case SettingKind::colour: return record.fontColour.*row.colour;
         case SettingKind::desktopMode: return fields.desktopMode ? 1 : 0;
-        case SettingKind::speedIndex: return cameraSpeeds::indexOf(record.cameraSpeed);
+        case SettingKind::speedIndex:
+            return static_cast<std::uint32_t>(cameraSpeed::indexOf(record.cameraSpeed));
         case SettingKind::path: break;
     }
     return 0;

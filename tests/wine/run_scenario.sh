@@ -12,18 +12,28 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$repo/scripts/wine-session.sh"
 
 usage="usage: run_scenario.sh <windows-build-dir> <template-prefix> <work-dir>"
-usage+=" [--without-d3d8] [--audio-sink] <scenario> [arguments]"
+usage+=" [--without-d3d8] [--audio-sink] [--debug-log] [--two-monitors] [--16-bit-display]"
+usage+=" [--dpi <dots per inch>]"
+usage+=" <scenario> [arguments]"
 windows_build="${1:?$usage}"
 template="${2:?$usage}"
 work="${3:?$usage}"
 shift 3
 extra_overrides=""
 audio_sink=0
+debug_log=""
+dpi=""
+display=(wine_session_start_display)
 while [[ "${1:-}" == --* ]]; do
   case "$1" in
     # An empty override disables the DLL, as on a system without Direct3D 8.
     --without-d3d8) extra_overrides="d3d8=" ;;
     --audio-sink) audio_sink=1 ;;
+    # The saver's debugger output and Direct3D's calls, in a file the driver reads.
+    --debug-log) debug_log="$work/debug.log" ;;
+    --two-monitors) display=(wine_session_start_two_monitor_display) ;;
+    --16-bit-display) display=(wine_session_start_display -screen 0 1024x768x16) ;;
+    --dpi) dpi="${2:?$usage}"; shift ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
   shift
@@ -55,8 +65,11 @@ make_audio_media() {
   printf 'This is a text file, not a song.\n' >"$media/not-audio.mp3"
 }
 
-wine_session_start_display
+"${display[@]}"
 wine_session_copy_prefix "$template" "$prefix" "$extra_overrides"
+if [[ -n "$dpi" ]]; then
+  wine_session_set_dpi "$dpi"
+fi
 if ((audio_sink)); then
   wine_session_start_audio_sink "$work/audio"
   make_audio_media "$work/audio/media"
@@ -69,6 +82,15 @@ echo "scenario $* on DISPLAY=$DISPLAY, WINEDLLOVERRIDES=$WINEDLLOVERRIDES"
 # Pictures a scenario saves land in its work directory.
 cd "$work"
 status=0
-timeout "$scenario_timeout" "$WINE_SESSION_WINE" "$windows_build/saver_driver.exe" "$@" || status=$?
+if [[ -n "$debug_log" ]]; then
+  ORBIVANE_DEBUG_LOG="$(wine_session_windows_path "$debug_log")"
+  export WINEDEBUG="-all,+debugstr,trace+d3d8" ORBIVANE_DEBUG_LOG
+  timeout "$scenario_timeout" "$WINE_SESSION_WINE" "$windows_build/saver_driver.exe" "$@" \
+    2>"$debug_log" || status=$?
+  grep -a "Orbivane" "$debug_log" || true
+else
+  timeout "$scenario_timeout" "$WINE_SESSION_WINE" "$windows_build/saver_driver.exe" "$@" ||
+    status=$?
+fi
 echo "scenario $* ended with status $status"
 exit "$status"

@@ -7,9 +7,11 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
 import globe
+import inside_view
 from canvas import place
+from geometry import FACE_NAMES
 
-WIDTH = 1200
+WIDTH = 1232
 MARGIN = 16
 CAPTION = 18
 BACKGROUND = (40, 42, 48)
@@ -20,7 +22,9 @@ DETAIL = (384, 256)        # a part of a face at its own size
 # Cube faces unfolded: (file suffix, column, row); +Z faces the viewer.
 CROSS = (("pos_y", 1, 0), ("neg_x", 0, 1), ("pos_z", 1, 1), ("pos_x", 2, 1),
          ("neg_z", 3, 1), ("neg_y", 1, 2))
-BODIES = ("mercury", "venus", "earth", "mars", "jupiter", "saturn", "uranus", "neptune", "pluto")
+# (body, turn of the globe): each shown from where its best-known feature faces us.
+BODIES = (("mercury", 1.0), ("venus", 2.0), ("earth", 0.35), ("mars", -2.54), ("jupiter", 2.24),
+          ("saturn", 0.0), ("uranus", 0.0), ("neptune", -1.94), ("pluto", 0.0))
 SPRITES = ("planet_glow", "sun_glow", "flare_circle", "flare_burst", "dust")
 LABELS = ("sun", "mercury", "venus", "earth", "mars",
           "jupiter", "saturn", "uranus", "neptune", "pluto")
@@ -59,18 +63,24 @@ class Sheet:
                 face = self.open(f"{prefix}_{suffix}.jpg").resize((FACE, FACE), Image.BOX)
                 self.paste(face, left + column * FACE, self.y + CAPTION + row * FACE)
         self.row(CAPTION + 3 * FACE)
-        self.caption(MARGIN, "Sky faces +Z at full size: plain (110) and Stars (157)")
+        self.caption(MARGIN, "Face +Z at full size, plain (110) and Stars (157); "
+                             "the Stars sky seen from inside, looking into the corner (1, 1, 1)")
         for index, prefix in enumerate(("sky", "stars")):
             face = self.open(f"{prefix}_pos_z.jpg").crop((64, 128, 64 + DETAIL[0], 128 + DETAIL[1]))
             self.paste(face, MARGIN + index * (DETAIL[0] + MARGIN), self.y + CAPTION)
+        faces = [np.asarray(self.open(f"stars_{name}.jpg").convert("RGB"), float) / 255
+                 for name in FACE_NAMES]
+        view = inside_view.render(faces, (1, 1, 1), DETAIL)
+        self.paste(Image.fromarray((view * 255).astype(np.uint8)),
+                   MARGIN + 2 * (DETAIL[0] + MARGIN), self.y + CAPTION)
         self.row(CAPTION + DETAIL[1])
 
     def planets(self):
         self.caption(MARGIN, "Planets (135, 138, 144-150): lit globes and their maps")
         step = (WIDTH - 2 * MARGIN) // len(BODIES)
-        for index, body in enumerate(BODIES):
+        for index, (body, turn) in enumerate(BODIES):
             surface = np.asarray(self.open(f"surface_{body}.jpg").convert("RGB"), float) / 255
-            ball = globe.render(surface, step - 8, tilt=0.3, turn=1.0 + index)
+            ball = globe.render(surface, step - 8, tilt=0.3, turn=turn)
             canvas = np.zeros((step - 8, step - 8, 3))
             place(canvas, ball, ((step - 8) / 2, (step - 8) / 2))
             x = MARGIN + index * step

@@ -5,6 +5,7 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
 import globe
+import labels
 import ring
 import sprites
 import surfaces_giants
@@ -18,7 +19,10 @@ EMBLEM = (54, 96)
 STAR_COUNT = 260
 SPACE = (0.01, 0.012, 0.03)
 MAP_SIZE = (256, 128)
-FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+RING_TILT = 0.25
+RING_FLATTENING = 0.30              # the ring seen from a little above
+RING_INNER = 1.2 / 1.8              # Saturn's ring: inner over outer radius
+PLANET_SHARE = 0.46                 # the globe's width over the ring's
 EARTH_GLOW = (0.25, 0.45, 1.0)      # the program tints the white glow by the planet's colour
 
 
@@ -44,26 +48,26 @@ def _surface(body):
 
 def _ringed_planet(size):
     """Saturn seen a little from above: the far half of the ring behind the globe,
-    the near half in front."""
-    width, height = size, size
-    planet = globe.render(_surface(surfaces_giants.saturn), int(width * 0.46), tilt=0.25)
-    t = (np.arange(width) + 0.5) / width * 2 - 1
-    x, y = np.meshgrid(t, t * height / width)
-    c, s = np.cos(0.25), np.sin(0.25)
-    rx, ry = c * x + s * y, (-s * x + c * y) / 0.30
-    reach = np.hypot(rx, ry)
-    u = (1.0 - reach) / (1.0 - 1.2 / 1.8)                # outer edge u = 0, inner edge u = 1
+    the near half in front. RGBA floats, straight alpha."""
+    planet = globe.render(_surface(surfaces_giants.saturn), int(size * PLANET_SHARE),
+                          tilt=RING_TILT)
+    t = (np.arange(size) + 0.5) / size * 2 - 1
+    x, y = np.meshgrid(t, t)
+    c, s = np.cos(RING_TILT), np.sin(RING_TILT)
+    along, across = c * x + s * y, (-s * x + c * y) / RING_FLATTENING
+    u = (1.0 - np.hypot(along, across)) / (1.0 - RING_INNER)   # outer edge 0, inner edge 1
     colour, alpha = ring.sample(np.clip(u, 0, 1).ravel())
     alpha = alpha.reshape(u.shape) * ((u >= 0) & (u <= 1))
     ring_rgba = np.concatenate([colour.reshape(u.shape + (3,)), alpha[..., None]], -1)
-    behind = ring_rgba * (ry < 0)[..., None]
-    front = ring_rgba * (ry >= 0)[..., None]
-    layer = np.zeros((height, width, 3))
-    coverage = np.zeros((height, width, 1))
-    for part in (behind, np.pad(planet, _centre_pad(planet.shape, (height, width))), front):
-        layer = layer * (1 - part[..., 3:]) + part[..., :3] * part[..., 3:]
-        coverage = coverage + part[..., 3:] * (1 - coverage)
-    colour = np.divide(layer, coverage, out=np.zeros_like(layer), where=coverage > 0)
+    layers = (ring_rgba * (across < 0)[..., None],
+              np.pad(planet, _centre_pad(planet.shape, (size, size))),
+              ring_rgba * (across >= 0)[..., None])
+    painted = np.zeros((size, size, 3))
+    coverage = np.zeros((size, size, 1))
+    for layer in layers:
+        painted = painted * (1 - layer[..., 3:]) + layer[..., :3] * layer[..., 3:]
+        coverage = coverage + layer[..., 3:] * (1 - coverage)
+    colour = np.divide(painted, coverage, out=np.zeros_like(painted), where=coverage > 0)
     return np.concatenate([colour, coverage], -1)
 
 
@@ -94,7 +98,8 @@ def emblem():
     place(canvas, globe.render(_surface(surfaces_rocky.earth), 38), (27, 38))
     image = Image.fromarray((np.clip(canvas, 0, 1) * 255).astype(np.uint8), "RGB")
     draw = ImageDraw.Draw(image)
-    draw.rounded_rectangle((0, 0, width - 1, height - 1), radius=7, outline=(150, 170, 210), width=2)
+    draw.rounded_rectangle((0, 0, width - 1, height - 1), radius=7, outline=(150, 170, 210),
+                           width=2)
     draw.text((width / 2, 80), "www", fill=(225, 232, 250), anchor="mm",
-              font=ImageFont.truetype(FONT, 12))
+              font=ImageFont.truetype(labels.FONT, 12))
     return np.asarray(image, dtype=float) / 255

@@ -27,6 +27,13 @@ def face_frame(face):
     return origin, corners[(1, 0)] - origin, corners[(0, 1)] - origin
 
 
+def face_normal(face):
+    """Unit normal of a face, pointing away from the cube's centre."""
+    origin, u_axis, v_axis = face_frame(face)
+    normal = np.cross(v_axis, u_axis)
+    return normal / np.linalg.norm(normal) * np.sign(normal @ origin)
+
+
 def face_points(face, size):
     """Points on the cube face at texel centres, shape (size, size, 3), row = v."""
     origin, u_axis, v_axis = face_frame(face)

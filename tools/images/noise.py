@@ -14,7 +14,8 @@ class Noise:
         rng = np.random.RandomState(seed)
         self.permutation = np.tile(rng.permutation(LATTICE), 2)
         gradients = rng.normal(size=(LATTICE, 3))
-        self.gradients = (gradients / np.linalg.norm(gradients, axis=1, keepdims=True)).astype(np.float32)
+        gradients /= np.linalg.norm(gradients, axis=1, keepdims=True)
+        self.gradients = gradients.astype(np.float32)
 
     def _hash(self, x, y, z):
         p = self.permutation

@@ -7,7 +7,8 @@ great circle, with a brighter bulge and dark dust lanes. Seeded: the same seeds
 always give the same sky."""
 import numpy as np
 
-from geometry import face_frame, face_lattice, face_points, lattice_to_texels, normalised
+from geometry import (face_frame, face_lattice, face_normal, face_points, lattice_to_texels,
+                      normalised)
 from noise import Noise
 
 FACE_SIZE = 512
@@ -98,8 +99,7 @@ def _stars_near_face(face, stars, margin):
     """The stars whose light can reach the face, with their texel coordinates."""
     directions, brightness, colours = stars
     origin, u_axis, v_axis = face_frame(face)
-    normal = normalised(np.cross(v_axis, u_axis)) * np.sign(np.dot(np.cross(v_axis, u_axis), origin))
-    facing = directions @ normal
+    facing = directions @ face_normal(face)
     keep = facing > 0.3
     projected = directions[keep] / facing[keep, None] - origin
     u = projected @ u_axis / (u_axis @ u_axis)
@@ -116,11 +116,13 @@ def render_face(face, stars):
     texel_directions = normalised(face_points(face, FACE_SIZE))
     light = lattice_to_texels(milky_way(normalised(face_lattice(face, MILKY_WAY_CELLS))),
                               FACE_SIZE)
-    near = _stars_near_face(face, stars, margin=12)
-    _splat(light, texel_directions, near, STAR_SPREAD, 1.0, reach=3)
+    # Windows in texels: wide enough for the spreads where a texel is smallest in angle,
+    # at the face's corners, so a star near an edge lights both faces alike.
+    near = _stars_near_face(face, stars, margin=16)
+    _splat(light, texel_directions, near, STAR_SPREAD, 1.0, reach=4)
     bright = near[1] >= HALO_FROM
     _splat(light, texel_directions, tuple(part[bright] for part in near),
-           HALO_SPREAD, HALO_SHARE, reach=9)
+           HALO_SPREAD, HALO_SHARE, reach=12)
     return 1 - np.exp(-light)
 
 

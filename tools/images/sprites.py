@@ -17,7 +17,7 @@ SUN_HALO = (1.0, 0.80, 0.42)
 SUN_RIM = (1.0, 0.50, 0.16)
 SUN_RAY_COUNTS = (7, 12, 19)
 FLARE_CIRCLE = dict(radius=0.74, width=0.045, fill=0.10)
-FLARE_RAYS = 48
+FLARE_RAYS = 96
 DUST_RADIUS = 0.22
 
 
@@ -46,10 +46,10 @@ def sun_glow(x, y):
     """A white core in a yellow-orange halo, with a few faint rays."""
     r = np.hypot(x, y)
     angle = np.arctan2(y, x)
-    core = np.exp(-(r / 0.045) ** 2)
-    halo = 0.85 * np.exp(-r / 0.085) + 0.35 * np.exp(-r / 0.26)
+    core = np.exp(-(r / 0.06) ** 2)
+    halo = 0.95 * np.exp(-r / 0.11) + 0.40 * np.exp(-r / 0.28)
     rays = sum(np.abs(np.cos(count * angle / 2 + count)) ** 40 for count in SUN_RAY_COUNTS)
-    rays = 0.12 * rays * np.exp(-r / 0.30) * smoothstep(0.03, 0.12, r)
+    rays = 0.09 * rays * np.exp(-r / 0.30) * smoothstep(0.03, 0.12, r)
     alpha = np.clip(core + halo + rays, 0, 1) * window(r)
     warm = smoothstep(0.02, 0.55, r)[..., None]
     halo_colour = np.array(SUN_HALO) + (np.array(SUN_RIM) - SUN_HALO) * warm
@@ -76,8 +76,8 @@ def flare_burst(x, y):
     for _ in range(FLARE_RAYS):
         direction = rng.uniform(-np.pi, np.pi)
         reach = rng.uniform(0.35, 0.9)
-        width = rng.uniform(0.004, 0.014)
-        strength = rng.uniform(0.25, 0.8)
+        width = rng.uniform(0.003, 0.010)
+        strength = rng.uniform(0.15, 0.7)
         offset = np.angle(np.exp(1j * (angle - direction)))
         across = np.abs(offset) * np.maximum(r, 0.02)
         rays += strength * np.exp(-(across / width) ** 2) * (1 - smoothstep(0.0, reach, r))

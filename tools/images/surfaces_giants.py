@@ -17,8 +17,8 @@ JUPITER_BANDS = ((-90, POLAR), (-66, POLAR), (-56, RUST), (-48, PALE), (-40, RUS
                  (-29, BROWN),
                  (-24, CREAM), (-19, CREAM), (-16, BROWN), (-9, RUST), (-6, CREAM),
                  (5, (0.95, 0.86, 0.70)), (8, RUST), (12, BROWN), (18, RUST), (21, CREAM),
-                 (25, PALE), (29, BROWN), (34, PALE), (41, RUST), (48, PALE), (56, RUST), (66, POLAR),
-                 (90, POLAR))
+                 (25, PALE), (29, BROWN), (34, PALE), (41, RUST), (48, PALE), (56, RUST),
+                 (66, POLAR), (90, POLAR))
 RED_SPOT = dict(latitude=np.radians(-21.5), longitude=0.9, size=(0.30, 0.12),
                 colour=(0.76, 0.36, 0.22), collar=(0.96, 0.90, 0.80))
 
@@ -83,6 +83,8 @@ def neptune(directions):
     oval = _oval(directions, DARK_SPOT)
     colour = mix(colour, DARK_SPOT["colour"], 1 - smoothstep(0.7, 1.1, oval))
     companion = dict(DARK_SPOT, latitude=DARK_SPOT["latitude"] - 0.13, size=(0.16, 0.025))
-    colour = mix(colour, DARK_SPOT["cloud"], 0.8 * (1 - smoothstep(0.3, 1.0, _oval(directions, companion))))
-    streaks = smoothstep(0.55, 0.85, _zonal_streaks(directions, Noise(NEPTUNE_SEED + 1), 22.0) * 2.5)
+    cloud = 1 - smoothstep(0.3, 1.0, _oval(directions, companion))
+    colour = mix(colour, DARK_SPOT["cloud"], 0.8 * cloud)
+    streaks = _zonal_streaks(directions, Noise(NEPTUNE_SEED + 1), 22.0)
+    streaks = smoothstep(0.55, 0.85, streaks * 2.5)
     return mix(colour, STREAKS, 0.22 * streaks)

@@ -61,7 +61,6 @@ def earth(directions):
     ground = mix(ground, TUNDRA, smoothstep(52, 66, np.abs(lat)))
     rock = ranges * (0.6 + 0.4 * np.clip(noise.fbm(directions * 12.0, 4) * 4, -1, 1))
     ground = mix(ground, MOUNTAIN, np.clip(rock, 0, 1) * 0.85)
-    ground = mix(ground, ICE, 0.8 * smoothstep(0.85, 1.0, rock))
     surface = mix(sea, ground, land)
     ice_edge = 5 * noise.fbm(directions * 4.0 + 70.0, 4) / 0.2
     ice = np.maximum(smoothstep(76, 80, lat + ice_edge), smoothstep(66, 70, -lat + ice_edge))

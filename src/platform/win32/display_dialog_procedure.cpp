@@ -3,12 +3,12 @@
 #include <commctrl.h>
 
 #include "display/display_settings_dialog.h"
+#include "platform/win32/dialog_logic.h"
 #include "platform/win32/win32_control_surface.h"
 
 INT_PTR CALLBACK displaySettingsDialogProc(HWND window, UINT message, WPARAM wParam,
                                            LPARAM lParam) {
-    if (message == WM_INITDIALOG) SetWindowLongPtrA(window, DWLP_USER, lParam);
-    auto* dialog = reinterpret_cast<DisplaySettingsDialog*>(GetWindowLongPtrA(window, DWLP_USER));
+    auto* dialog = dialogLogic<DisplaySettingsDialog>(window, message, lParam);
     if (!dialog) return FALSE;
     Win32ControlSurface controls(window);
     switch (message) {

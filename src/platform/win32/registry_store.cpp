@@ -22,11 +22,11 @@ bool queryValue(StoreKey key, const char* name, DWORD& type, DWORD& size) {
     return RegQueryValueExA(toKey(key), name, nullptr, &type, nullptr, &size) == ERROR_SUCCESS;
 }
 
-// Reads the value only when it is exactly `size` bytes, so nothing larger can
-// land in the caller's buffer.
+// Reads the value only when it is exactly `size` bytes: a larger one does not
+// fit the buffer (ERROR_MORE_DATA), a smaller one is refused after the read. The
+// callers read into a buffer of their own and keep it only on success.
 bool readExactly(StoreKey key, const char* name, void* buffer, DWORD size) {
-    DWORD type = 0, stored = 0;
-    if (!queryValue(key, name, type, stored) || stored != size) return false;
+    DWORD type = 0, stored = size;
     return RegQueryValueExA(toKey(key), name, nullptr, &type, static_cast<BYTE*>(buffer),
                             &stored) == ERROR_SUCCESS &&
            stored == size;

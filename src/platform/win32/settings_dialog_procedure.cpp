@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "platform/win32/dialog_logic.h"
 #include "platform/win32/win32_control_surface.h"
 #include "resource_ids.h"
 #include "settings/settings_dialog.h"
@@ -39,8 +40,7 @@ POINT screenPoint(HWND window, LPARAM lParam) {
 }  // namespace
 
 INT_PTR CALLBACK settingsDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) SetWindowLongPtrA(window, DWLP_USER, lParam);
-    auto* dialog = reinterpret_cast<SettingsDialog*>(GetWindowLongPtrA(window, DWLP_USER));
+    auto* dialog = dialogLogic<SettingsDialog>(window, message, lParam);
     if (!dialog) return FALSE;
     Win32ControlSurface controls(window);
     switch (message) {

@@ -59,6 +59,8 @@ bool Win32UserLibrary::hasFunction(const char* name) {
         remember(address, getMonitorInfo_);
     else if (std::strcmp(name, "EnumDisplayDevicesA") == 0)
         remember(address, enumDisplayDevices_);
+    else if (std::strcmp(name, "EnumDisplayMonitors") == 0)
+        remember(address, enumDisplayMonitors_);
     return true;
 }
 
@@ -140,5 +142,46 @@ bool Win32UserLibrary::currentDisplaySettings(const char* deviceName, DisplaySet
     settings.positionY = mode.dmPosition.y;
     settings.pelsWidth = mode.dmPelsWidth;
     settings.pelsHeight = mode.dmPelsHeight;
+    // Some systems (Wine without RandR, for one) report an empty mode for a
+    // secondary device; its monitor still knows where it is.
+    RECT monitor;
+    if ((mode.dmPelsWidth == 0 || mode.dmPelsHeight == 0) && deviceName != nullptr &&
+        monitorRectOfDevice(deviceName, monitor)) {
+        settings.positionX = monitor.left;
+        settings.positionY = monitor.top;
+        settings.pelsWidth = static_cast<DWORD>(monitor.right - monitor.left);
+        settings.pelsHeight = static_cast<DWORD>(monitor.bottom - monitor.top);
+    }
     return true;
+}
+
+namespace {
+
+struct DeviceMonitorSearch {
+    BOOL(WINAPI* getMonitorInfo)(HMONITOR, LPMONITORINFO);
+    const char* deviceName;
+    RECT rect;
+    bool found;
+};
+
+BOOL CALLBACK matchDeviceMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
+    auto& search = *reinterpret_cast<DeviceMonitorSearch*>(data);
+    MONITORINFOEXA info{};
+    info.cbSize = sizeof info;
+    if (!search.getMonitorInfo(monitor, reinterpret_cast<LPMONITORINFO>(&info)) ||
+        std::strncmp(info.szDevice, search.deviceName, sizeof info.szDevice) != 0)
+        return TRUE;
+    search.rect = info.rcMonitor;
+    search.found = true;
+    return FALSE;
+}
+
+}  // namespace
+
+bool Win32UserLibrary::monitorRectOfDevice(const char* deviceName, RECT& rect) {
+    if (enumDisplayMonitors_ == nullptr || getMonitorInfo_ == nullptr) return false;
+    DeviceMonitorSearch search{getMonitorInfo_, deviceName, {}, false};
+    enumDisplayMonitors_(nullptr, nullptr, matchDeviceMonitor, reinterpret_cast<LPARAM>(&search));
+    if (search.found) rect = search.rect;
+    return search.found;
 }

@@ -28,9 +28,14 @@ private:
     using MonitorFromWindowFunction = HMONITOR(WINAPI*)(HWND, DWORD);
     using GetMonitorInfoFunction = BOOL(WINAPI*)(HMONITOR, LPMONITORINFO);
     using EnumDisplayDevicesFunction = BOOL(WINAPI*)(LPCSTR, DWORD, PDISPLAY_DEVICEA, DWORD);
+    using EnumDisplayMonitorsFunction = BOOL(WINAPI*)(HDC, LPCRECT, MONITORENUMPROC, LPARAM);
+
+    // The rectangle of the desktop monitor shown by the named device.
+    bool monitorRectOfDevice(const char* deviceName, RECT& rect);
 
     MonitorFromRectFunction monitorFromRect_ = nullptr;
     MonitorFromWindowFunction monitorFromWindow_ = nullptr;
     GetMonitorInfoFunction getMonitorInfo_ = nullptr;
     EnumDisplayDevicesFunction enumDisplayDevices_ = nullptr;
+    EnumDisplayMonitorsFunction enumDisplayMonitors_ = nullptr;
 };

@@ -49,6 +49,11 @@ struct DisplayRig {
         adapters.count = std::max<std::uint32_t>(adapters.count, index + 1);
     }
     AdapterRecord& adapter(int index) { return *adapters.records[index]; }
+    void setChosenMode(int index, std::uint32_t width, std::uint32_t height, std::uint32_t format) {
+        adapter(index).chosenWidth = width;
+        adapter(index).chosenHeight = height;
+        adapter(index).chosenFormat = format;
+    }
     DisplaySettingsTarget target() {
         return DisplaySettingsTarget{monitors, adapters, allScreensSame, desktopMode};
     }
@@ -91,9 +96,7 @@ void clickCheckBox(FakeControlSurface& controls, DisplaySettingsDialog& dialog, 
 
 TEST(DisplaySettingsDialog, OneAdapterShowsItsPageWithoutTabs) {
     DisplayRig rig({0});
-    rig.adapter(0).chosenWidth = 1024;
-    rig.adapter(0).chosenHeight = 768;
-    rig.adapter(0).chosenFormat = x8r8g8b8;
+    rig.setChosenMode(0, 1024, 768, x8r8g8b8);
     DisplaySettingsDialog dialog(rig.target());
     EXPECT_EQ(dialog.templateId(), IDD_DISPLAY_ONE_MONITOR);
 
@@ -202,9 +205,7 @@ TEST(DisplaySettingsDialog, RenderingStatusFollowsTheAdaptersDevices) {
 
 TEST(DisplaySettingsDialog, AChosenModeNoLongerListedShowsAutomaticAndStays) {
     DisplayRig rig({0});
-    rig.adapter(0).chosenWidth = 1600;
-    rig.adapter(0).chosenHeight = 1200;
-    rig.adapter(0).chosenFormat = x8r8g8b8;
+    rig.setChosenMode(0, 1600, 1200, x8r8g8b8);
     DisplaySettingsDialog dialog(rig.target());
     FakeControlSurface controls = oneAdapterTemplate();
     dialog.initialise(controls);
@@ -216,9 +217,7 @@ TEST(DisplaySettingsDialog, AChosenModeNoLongerListedShowsAutomaticAndStays) {
 
 TEST(DisplaySettingsDialog, ChoosingAutomaticClearsTheChosenMode) {
     DisplayRig rig({0});
-    rig.adapter(0).chosenWidth = 640;
-    rig.adapter(0).chosenHeight = 480;
-    rig.adapter(0).chosenFormat = r5g6b5;
+    rig.setChosenMode(0, 640, 480, r5g6b5);
     DisplaySettingsDialog dialog(rig.target());
     FakeControlSurface controls = oneAdapterTemplate();
     dialog.initialise(controls);
@@ -298,9 +297,7 @@ TEST(DisplaySettingsDialog, SameImageOnAllMonitorsFollowsItsBox) {
 
 TEST(DisplaySettingsDialog, CancelAfterChangesOnTwoTabsRestoresEverything) {
     DisplayRig rig({0, 1});
-    rig.adapter(0).chosenWidth = 640;
-    rig.adapter(0).chosenHeight = 480;
-    rig.adapter(0).chosenFormat = r5g6b5;
+    rig.setChosenMode(0, 640, 480, r5g6b5);
     DisplaySettingsDialog dialog(rig.target());
     FakeControlSurface controls = monitorTabsTemplate();
     dialog.initialise(controls);

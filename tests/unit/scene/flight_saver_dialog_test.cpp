@@ -80,4 +80,50 @@ TEST(FlightSaverDialog, CancelPutsBackTheStoredColourAndDisplayChoices) {
     EXPECT_EQ(rig.store.number(keyPath, "Desktop"), 0u);
 }
 
+const std::string screen1 = std::string(keyPath) + "\\Screen 1";
+const std::string screen2 = std::string(keyPath) + "\\Screen 2";
+
+// On two monitors with an adapter each: the second tab's page is told to show
+// nothing, both dialogs are confirmed or the settings dialog is cancelled.
+void leaveSecondMonitorBlack(SaverRig& rig, int settingsButton) {
+    rig.dialogs.whileDisplayOpen = [](DisplaySettingsDialog& dialog) {
+        FakeControlSurface controls = monitorTabsTemplate();
+        dialog.initialise(controls);
+        controls.control(IDC_MONITOR_TABS).selectedTab = 1;
+        dialog.selectionChanged(controls, IDC_MONITOR_TABS);
+        controls.control(IDC_MONITOR_SHOW).checked = false;
+        controls.control(IDC_MONITOR_BLACK).checked = true;
+        dialog.clicked(controls, IDC_MONITOR_BLACK);
+        dialog.clicked(controls, IDC_OK);
+    };
+    rig.dialogs.whileSettingsOpen = [settingsButton](SettingsDialog& dialog) {
+        FakeControlSurface controls = settingsTemplate();
+        dialog.initialise(controls);
+        dialog.command(controls, IDC_DISPLAY_SETTINGS);
+        dialog.command(controls, settingsButton);
+    };
+}
+
+TEST(FlightSaverDialog, AChoiceOnTheSecondTabReachesScreen2OnOk) {
+    SaverRig rig("s.scr /c");
+    rig.setMonitors({Rect{0, 0, 1024, 768}, Rect{1024, 0, 1824, 600}});
+    rig.saver.prepare(1);
+    leaveSecondMonitorBlack(rig, IDC_OK);
+    rig.saver.execute();
+    EXPECT_EQ(rig.dialogs.displayTemplates, std::vector<int>{IDD_DISPLAY_MONITORS});
+    EXPECT_EQ(rig.store.number(screen2, "Leave Black"), 1u);
+    EXPECT_EQ(rig.store.number(screen1, "Leave Black"), 0u);
+}
+
+TEST(FlightSaverDialog, CancelDiscardsTheSecondTabsChoice) {
+    SaverRig rig("s.scr /c");
+    rig.setMonitors({Rect{0, 0, 1024, 768}, Rect{1024, 0, 1824, 600}});
+    rig.saver.prepare(1);
+    leaveSecondMonitorBlack(rig, IDC_CANCEL);
+    rig.saver.execute();
+    EXPECT_EQ(rig.store.number(screen2, "Leave Black"), 0u);
+    rig.saver.storeSettings();  // the record, too, is as it was stored
+    EXPECT_EQ(rig.store.number(screen2, "Leave Black"), 0u);
+}
+
 }  // namespace

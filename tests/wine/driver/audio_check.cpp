@@ -19,11 +19,14 @@ constexpr double pi = 3.14159265358979323846;
 constexpr std::size_t blockFrames = 2048;  // about 46 ms
 constexpr DWORD settleMilliseconds = 600;
 constexpr int settleRounds = 10;
+constexpr DWORD listenStepMilliseconds = 500;
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
 }
+
+std::string recordingPath() { return environment("ORBIVANE_AUDIO_RECORDING"); }
 
 bool writeNumber(HKEY key, const char* name, DWORD value) {
     return RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
@@ -107,15 +110,12 @@ std::string testMedia(const std::string& fileName) {
     return environment("ORBIVANE_AUDIO_MEDIA") + "\\" + fileName;
 }
 
-RecordedSound readRecording(Report& report) {
+namespace {
+
+RecordedSound analyse(const std::string& path) {
     RecordedSound sound;
-    const std::string path = environment("ORBIVANE_AUDIO_RECORDING");
-    if (!report.expect(!path.empty(), "the scenario runs with an audio sink")) {
-        return sound;
-    }
-    waitUntilSettled(path);
     const std::vector<std::int16_t> samples = readSamples(path);
-    sound.found = fileSize(path) >= 0;
+    sound.bytes = samples.size() * sizeof(std::int16_t);
     std::vector<double> block;
     std::size_t soundingFrames = 0;
     std::size_t highFrames = 0;
@@ -135,9 +135,31 @@ RecordedSound readRecording(Report& report) {
     }
     sound.soundingSeconds = static_cast<double>(soundingFrames) / sampleRate;
     sound.dominantHighSeconds = static_cast<double>(highFrames) / sampleRate;
+    return sound;
+}
+
+}  // namespace
+
+RecordedSound readRecording(Report& report) {
+    const std::string path = recordingPath();
+    if (!report.expect(!path.empty(), "the scenario runs with an audio sink")) {
+        return RecordedSound{};
+    }
+    waitUntilSettled(path);
+    const RecordedSound sound = analyse(path);
     report.note("recording: %lu bytes, %.2f s sounding, %.2f s at 880 Hz, peak %d",
-                static_cast<unsigned long>(samples.size() * sizeof(std::int16_t)),
-                sound.soundingSeconds,
+                static_cast<unsigned long>(sound.bytes), sound.soundingSeconds,
                 sound.dominantHighSeconds, sound.peak);
     return sound;
+}
+
+bool listenFor(bool (*heard)(const RecordedSound&), DWORD timeoutMilliseconds) {
+    const std::string path = recordingPath();
+    for (DWORD waited = 0; waited < timeoutMilliseconds; waited += listenStepMilliseconds) {
+        pumpMessagesFor(listenStepMilliseconds);
+        if (!path.empty() && heard(analyse(path))) {
+            return true;
+        }
+    }
+    return false;
 }

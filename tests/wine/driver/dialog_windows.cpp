@@ -2,6 +2,7 @@
 
 #include "message_pump.h"
 #include "saver_session.h"
+#include "saver_windows.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -84,6 +85,22 @@ RECT rectInDialog(HWND dialog, HWND control) {
     return rect;
 }
 
+// Asked in Unicode: across processes Wine hands list texts back unconverted.
+std::vector<std::string> comboEntries(HWND combo) {
+    std::vector<std::string> entries;
+    const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+    for (LRESULT index = 0; index < count; ++index) {
+        WCHAR wide[256] = {};
+        char text[256] = {};
+        if (SendMessageW(combo, CB_GETLBTEXTLEN, index, 0) < 255) {
+            SendMessageW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(wide));
+            WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
+        }
+        entries.push_back(text);
+    }
+    return entries;
+}
+
 HWND findProcessDialog(DWORD processId, const char* caption) {
     DialogSearch search{processId, caption, nullptr};
     EnumWindows(findDialog, reinterpret_cast<LPARAM>(&search));
@@ -99,6 +116,11 @@ HWND waitForDialog(ChildProcess& saver, const char* caption) {
         },
         windowAppearsMilliseconds);
     return dialog;
+}
+
+bool waitUntilClosed(HWND dialog) {
+    return pollUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); },
+                     exitMilliseconds);
 }
 
 DialogUnits::DialogUnits() {
@@ -123,6 +145,28 @@ RECT DialogUnits::toPixels(int x, int y, int width, int height) const {
                 position.top + size.bottom};
 }
 
+int DialogUnits::textWidth(const char* text) const {
+    std::string plain;
+    for (const char* c = text; *c; ++c) {
+        if (*c != '&') plain += *c;
+    }
+    HDC context = GetDC(probe_);
+    const auto font = reinterpret_cast<HFONT>(SendMessageA(probe_, WM_GETFONT, 0, 0));
+    HGDIOBJ old = SelectObject(context, font);
+    SIZE size{};
+    GetTextExtentPoint32A(context, plain.c_str(), static_cast<int>(plain.size()), &size);
+    SelectObject(context, old);
+    ReleaseDC(probe_, context);
+    return size.cx;
+}
+
+int DialogUnits::dotsPerInch() const {
+    HDC context = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(context, LOGPIXELSX);
+    ReleaseDC(nullptr, context);
+    return dpi;
+}
+
 void expectTemplateLayout(Report& report, HWND dialog, const std::vector<TemplateControl>& controls) {
     const DialogUnits units;
     HWND child = GetWindow(dialog, GW_CHILD);
@@ -136,6 +180,53 @@ void expectTemplateLayout(Report& report, HWND dialog, const std::vector<Templat
     }
     report.expect(child == nullptr, "the dialog has no further control (found \"%s\")",
                   child ? windowText(child).c_str() : "");
+}
+
+namespace {
+
+// Pixels beside a control's text at 96 DPI: a check box's or radio button's mark
+// and its gap, a push button's edges, a group box's corner.
+int textAllowance(HWND control) {
+    if (windowClass(control) != "Button") return 0;
+    switch (GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK) {
+        case BS_CHECKBOX:
+        case BS_AUTOCHECKBOX:
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON: return 16;
+        case BS_GROUPBOX: return 10;
+        default: return 6;
+    }
+}
+
+// One-line texts only: a taller static wraps, a picture has none.
+bool hasOneLineText(const TemplateControl& control) {
+    return control.visible && control.text && control.text[0] && control.height <= 16 &&
+           std::strcmp(control.className, "Edit") != 0;
+}
+
+}  // namespace
+
+void expectTextsFit(Report& report, HWND dialog, const std::vector<TemplateControl>& controls) {
+    const DialogUnits units;
+    const int dpi = units.dotsPerInch();
+    report.note("the system runs at %d DPI", dpi);
+    RECT dialogRect{}, screen{};
+    GetWindowRect(dialog, &dialogRect);
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &screen, 0);
+    report.expect(dialogRect.left >= screen.left && dialogRect.top >= screen.top &&
+                      dialogRect.right <= screen.right && dialogRect.bottom <= screen.bottom,
+                  "the dialog (%s) lies on the screen", describeRect(dialogRect).c_str());
+    HWND child = GetWindow(dialog, GW_CHILD);
+    for (const TemplateControl& expected : controls) {
+        if (!child) return;
+        if (hasOneLineText(expected)) {
+            const RECT rect = rectInDialog(dialog, child);
+            const int needed = units.textWidth(expected.text) + MulDiv(textAllowance(child), dpi, 96);
+            report.expect(needed <= rect.right - rect.left, "\"%s\" fits its control (%d of %ld pixels)",
+                          expected.text, needed, rect.right - rect.left);
+        }
+        child = GetWindow(child, GW_HWNDNEXT);
+    }
 }
 
 void clickButton(HWND dialog, int id) { SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }

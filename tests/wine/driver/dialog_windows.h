@@ -24,10 +24,14 @@ struct TemplateControl {
 // The first visible dialog of the process with this caption; null if none yet.
 HWND findProcessDialog(DWORD processId, const char* caption);
 HWND waitForDialog(ChildProcess& saver, const char* caption);
+// False if the dialog is still open after the exit timeout.
+bool waitUntilClosed(HWND dialog);
 
 std::string windowText(HWND window);
 std::string windowClass(HWND window);
 RECT rectInDialog(HWND dialog, HWND control);
+// The texts of a combo box's entries, in order.
+std::vector<std::string> comboEntries(HWND combo);
 
 // Dialog units to pixels for the templates' font ("MS Shell Dlg", 8 points),
 // measured on a dialog of this program's own.
@@ -39,6 +43,9 @@ public:
     DialogUnits& operator=(const DialogUnits&) = delete;
 
     RECT toPixels(int x, int y, int width, int height) const;
+    // The width of a one-line text in the templates' font, '&' prefixes removed.
+    int textWidth(const char* text) const;
+    int dotsPerInch() const;
 
 private:
     HWND probe_ = nullptr;
@@ -46,6 +53,10 @@ private:
 
 // Compares the dialog's children, in creation order, with the template.
 void expectTemplateLayout(Report& report, HWND dialog, const std::vector<TemplateControl>& controls);
+
+// Every one-line text of the template fits its control at the system's DPI, and
+// the dialog lies on the screen.
+void expectTextsFit(Report& report, HWND dialog, const std::vector<TemplateControl>& controls);
 
 // A click as the user makes it: an automatic box toggles, then the dialog hears.
 void clickButton(HWND dialog, int id);

@@ -1,8 +1,13 @@
 #include "dialog_windows.h"
 #include "message_pump.h"
+#include "remote_memory.h"
 #include "saver_session.h"
 #include "scenarios.h"
+#include "settings_dialog_session.h"
 #include "settings_dialog_template.h"
+#include "settings_registry.h"
+
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
@@ -10,24 +15,8 @@
 namespace {
 
 constexpr char hardwareStatus[] = "The screen saver can use hardware 3D rendering on this monitor.";
+constexpr char noAdapterStatus[] = "The screen saver cannot be displayed on this monitor.";
 constexpr char automaticEntry[] = "Automatic";
-
-// Asked in Unicode: across processes Wine hands list texts back unconverted.
-std::vector<std::string> listEntries(HWND dialog, int id) {
-    std::vector<std::string> entries;
-    const HWND list = GetDlgItem(dialog, id);
-    const LRESULT count = SendMessageW(list, CB_GETCOUNT, 0, 0);
-    for (LRESULT index = 0; index < count; ++index) {
-        WCHAR wide[256] = {};
-        char text[256] = {};
-        if (SendMessageW(list, CB_GETLBTEXTLEN, index, 0) < 255) {
-            SendMessageW(list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(wide));
-            WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
-        }
-        entries.push_back(text);
-    }
-    return entries;
-}
 
 bool contains(const std::vector<std::string>& entries, const std::string& wanted) {
     for (const std::string& entry : entries) {
@@ -45,22 +34,34 @@ std::string primaryDeviceDescription() {
     return {};
 }
 
-HWND openFromSettings(Report& report, ChildProcess& saver, HWND& settingsDialog) {
-    if (!startSaver(report, saver, "/c")) {
-        return nullptr;
+std::string tabLabel(DWORD processId, HWND tabs, int index) {
+    constexpr int capacity = 64;
+    RemoteMemory memory(processId, sizeof(TCITEMA) + capacity);
+    TCITEMA item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = static_cast<char*>(memory.address()) + sizeof item;
+    item.cchTextMax = capacity;
+    char text[capacity] = {};
+    if (memory.write(&item, sizeof item) &&
+        SendMessageA(tabs, TCM_GETITEMA, index, reinterpret_cast<LPARAM>(memory.address()))) {
+        memory.read(text, capacity - 1, sizeof item);
     }
-    settingsDialog = waitForDialog(saver, settingsDialogCaption);
-    if (!report.expect(settingsDialog != nullptr, "\"%s\" opens", settingsDialogCaption)) {
-        return nullptr;
+    return text;
+}
+
+// A click in the middle of the tab, which the tab control answers by
+// selecting it and telling the dialog.
+bool clickTab(DWORD processId, HWND tabs, int index) {
+    RemoteMemory memory(processId, sizeof(RECT));
+    RECT rect{};
+    if (!SendMessageA(tabs, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(memory.address())) ||
+        !memory.read(&rect, sizeof rect)) {
+        return false;
     }
-    postClick(settingsDialog, 1006);
-    const HWND dialog = waitForDialog(saver, displayDialogCaption);
-    if (report.expect(dialog != nullptr, "\"&Display Settings...\" opens \"%s\"",
-                      displayDialogCaption)) {
-        report.expect(GetWindow(dialog, GW_OWNER) == settingsDialog,
-                      "it is owned by the settings dialog");
-    }
-    return dialog;
+    const LPARAM point = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    SendMessageA(tabs, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    SendMessageA(tabs, WM_LBUTTONUP, 0, point);
+    return SendMessageA(tabs, TCM_GETCURSEL, 0, 0) == index;
 }
 
 }  // namespace
@@ -68,8 +69,8 @@ HWND openFromSettings(Report& report, ChildProcess& saver, HWND& settingsDialog)
 // One screen, one adapter: template 200 with the adapter's name, status and modes.
 void displayDialogOneAdapter(Report& report, const ScenarioArguments&) {
     ChildProcess saver;
-    HWND settingsDialog = nullptr;
-    const HWND dialog = openFromSettings(report, saver, settingsDialog);
+    const HWND settingsDialog = openSettingsDialog(report, saver, "/c");
+    const HWND dialog = settingsDialog ? openDisplayDialog(report, saver, settingsDialog) : nullptr;
     if (!dialog) {
         return;
     }
@@ -81,7 +82,7 @@ void displayDialogOneAdapter(Report& report, const ScenarioArguments&) {
     const std::string status = windowText(GetDlgItem(dialog, 2003));
     report.expect(status == hardwareStatus, "the status reads \"%s\" (got \"%s\")", hardwareStatus,
                   status.c_str());
-    const std::vector<std::string> modes = listEntries(dialog, 2011);
+    const std::vector<std::string> modes = comboEntries(GetDlgItem(dialog, 2011));
     report.expect(!modes.empty() && modes.front() == automaticEntry,
                   "the mode list starts with \"%s\"", automaticEntry);
     report.expect(contains(modes, "1024 x 768, 32 bit color"),
@@ -92,4 +93,87 @@ void displayDialogOneAdapter(Report& report, const ScenarioArguments&) {
     postClick(dialog, IDCANCEL);
     postClick(settingsDialog, IDCANCEL);
     expectExitsWithZero(report, saver, "Cancel in both dialogs");
+}
+
+namespace {
+
+// The second monitor drives an adapter: showing nothing on it reaches "Screen 2".
+void leaveSecondMonitorBlack(Report& report, HWND dialog) {
+    clickButton(dialog, 2008);
+    report.expect(!IsWindowEnabled(GetDlgItem(dialog, 2011)),
+                  "\"Display &nothing on this monitor\" disables the mode list");
+}
+
+void expectSecondMonitorBlack(Report& report) {
+    const RegistryValue second = readSettingsValue("Leave Black", "Screen 2");
+    report.expect(second.exists && second.number() == 1, "\"Screen 2\" holds \"Leave Black\" 1");
+    const RegistryValue first = readSettingsValue("Leave Black", "Screen 1");
+    report.expect(first.exists && first.number() == 0, "\"Screen 1\" keeps \"Leave Black\" 0");
+}
+
+// The second monitor has no adapter: its page changes nothing, and the one
+// choice it offers is the general one.
+void chooseSameImageOnLockedPage(Report& report, HWND dialog) {
+    report.expect(windowText(GetDlgItem(dialog, 2003)) == noAdapterStatus,
+                  "the page says \"%s\"", noAdapterStatus);
+    report.expect(!IsWindowEnabled(GetDlgItem(dialog, 2007)) && !IsWindowEnabled(GetDlgItem(dialog, 2011)) &&
+                      comboEntries(GetDlgItem(dialog, 2011)).empty(),
+                  "its usage buttons are disabled and its mode list is empty and disabled");
+    clickButton(dialog, 2015);
+}
+
+void expectSameImageOnly(Report& report) {
+    const RegistryValue same = readSettingsValue("AllScreensSame");
+    report.expect(same.exists && same.number() == 1, "\"AllScreensSame\" holds 1");
+    report.expect(!readSettingsValue("Leave Black", "Screen 2").exists,
+                  "no \"Screen 2\" is written for a monitor without an adapter");
+}
+
+}  // namespace
+
+// Two monitors: template 201 with a tab per monitor; a choice made on the second
+// tab reaches the registry when both dialogs are confirmed. Which choice depends
+// on whether the second monitor drives an adapter of its own.
+void displayDialogMonitors(Report& report, const ScenarioArguments&) {
+    ChildProcess saver;
+    const HWND settingsDialog = openSettingsDialog(report, saver, "/c");
+    const HWND dialog = settingsDialog ? openDisplayDialog(report, saver, settingsDialog) : nullptr;
+    if (!dialog) {
+        return;
+    }
+    const HWND tabs = GetDlgItem(dialog, 2000);
+    if (!report.expect(tabs != nullptr && GetDlgItem(dialog, 1029) == nullptr,
+                       "it is the dialog with monitor tabs and no \"Use Desktop Settings\"")) {
+        return;
+    }
+    const LRESULT count = SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0);
+    report.expect(count == 2, "it has two tabs (got %ld)", static_cast<long>(count));
+    for (int index = 0; index < 2; ++index) {
+        const std::string wanted = "Monitor " + std::to_string(index + 1);
+        const std::string label = tabLabel(saver.id(), tabs, index);
+        report.expect(label == wanted, "tab %d reads \"%s\" (got \"%s\")", index + 1, wanted.c_str(),
+                      label.c_str());
+    }
+    if (!report.expect(clickTab(saver.id(), tabs, 1), "a click selects the second tab")) {
+        return;
+    }
+    const bool hasAdapter = IsWindowEnabled(GetDlgItem(dialog, 2008)) != FALSE;
+    report.note("the second page names \"%s\": \"%s\"", windowText(GetDlgItem(dialog, 2002)).c_str(),
+                windowText(GetDlgItem(dialog, 2003)).c_str());
+    if (hasAdapter) {
+        leaveSecondMonitorBlack(report, dialog);
+    } else {
+        chooseSameImageOnLockedPage(report, dialog);
+    }
+    postClick(dialog, IDOK);
+    report.expect(waitUntilClosed(dialog), "OK closes \"%s\"", displayDialogCaption);
+    postClick(settingsDialog, IDOK);
+    if (!expectExitsWithZero(report, saver, "OK in both dialogs")) {
+        return;
+    }
+    if (hasAdapter) {
+        expectSecondMonitorBlack(report);
+    } else {
+        expectSameImageOnly(report);
+    }
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -86,19 +87,32 @@ std::optional<BoxPicture> catchBox(const RECT& area, const RECT& notAt) {
     return caught;
 }
 
-bool expectBoxWithText(Report& report, const BoxPicture& picture, const char* name) {
+bool expectBoxWithText(Report& report, const BoxPicture& picture, const std::string& name) {
     const ScreenImage& image = picture.image;
     const ScreenImage expected =
         ScreenImage::renderMessageBox(image.width(), image.height(), picture.box, noDirect3DText);
     image.saveBitmap(name);
     return report.expect(image.sameWithin(expected, RECT{0, 0, image.width(), image.height()}),
                          "%s: the box at %s shows the no-Direct3D text on black, pixel for pixel",
-                         name, describeRect(picture.box).c_str());
+                         name.c_str(), describeRect(picture.box).c_str());
 }
 
 }  // namespace
 
-// The error box of a saver mode drifts over the black window: two pictures a
+// Where each saver window shows its box, in screen coordinates: the windowed
+// mode's client area, or each full-screen window, which covers its monitor.
+std::vector<RECT> boxAreas(const ChildProcess& saver, HWND first, bool windowed) {
+    if (windowed) {
+        return {clientRectOnScreen(first)};
+    }
+    std::vector<RECT> areas;
+    for (HWND window : topLevelSaverWindows(saver.id())) {
+        areas.push_back(describeWindow(window).windowRect);
+    }
+    return areas;
+}
+
+// The error box of a saver mode drifts over each black window: two pictures a
 // second apart show it whole, with its text, at two places.
 void saverErrorBox(Report& report, const ScenarioArguments& arguments) {
     const bool windowed = arguments.size() == 1 && arguments[0] == "/t";
@@ -111,14 +125,25 @@ void saverErrorBox(Report& report, const ScenarioArguments& arguments) {
     if (!window) {
         return;
     }
-    const RECT area = windowed ? clientRectOnScreen(window) : describeWindow(window).windowRect;
-    const std::optional<BoxPicture> first = catchBox(area, RECT{});
-    if (report.expect(first.has_value(), "a %d by %d box shows on black", boxWidth, boxHeight)) {
-        expectBoxWithText(report, *first, "error-box-1.bmp");
-        pumpMessagesFor(betweenPicturesMilliseconds);
-        const std::optional<BoxPicture> second = catchBox(area, first->box);
-        if (report.expect(second.has_value(), "a second later the box shows elsewhere")) {
-            expectBoxWithText(report, *second, "error-box-2.bmp");
+    pumpMessagesFor(settleMilliseconds);  // every monitor's window is there
+    const std::vector<RECT> areas = boxAreas(saver, window, windowed);
+    std::vector<RECT> firstBoxes;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const std::optional<BoxPicture> first = catchBox(areas[i], RECT{});
+        report.expect(first.has_value(), "a %d by %d box shows on black in %s", boxWidth,
+                      boxHeight, describeRect(areas[i]).c_str());
+        if (first) {
+            expectBoxWithText(report, *first, "error-box-" + std::to_string(i + 1) + "-1.bmp");
+        }
+        firstBoxes.push_back(first ? first->box : RECT{});
+    }
+    pumpMessagesFor(betweenPicturesMilliseconds);
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const std::optional<BoxPicture> second = catchBox(areas[i], firstBoxes[i]);
+        report.expect(second.has_value(), "a second later the box in %s shows elsewhere",
+                      describeRect(areas[i]).c_str());
+        if (second) {
+            expectBoxWithText(report, *second, "error-box-" + std::to_string(i + 1) + "-2.bmp");
         }
     }
     if (windowed) {

@@ -1,3 +1,4 @@
+#include "audio_check.h"
 #include "message_pump.h"
 #include "saver_input.h"
 #include "saver_session.h"
@@ -14,6 +15,8 @@ constexpr DWORD cursorSettleMilliseconds = 3000;
 // Where the cursor rests when the saver starts: the system's own first mouse
 // message reports this position.
 constexpr POINT restingCursor{200, 150};
+// Once the devices are set up the soundtrack has started, if it is to.
+constexpr DWORD silenceMilliseconds = 3000;
 
 bool waitForFlag(ScreenSaverFlag wanted) {
     return pollUntil([wanted] { return readScreenSaverFlag() == wanted; },
@@ -156,4 +159,44 @@ void saverSwallowsSystemCommands(Report& report, const ScenarioArguments&) {
     report.expect(IsWindow(window) && IsWindowVisible(window), "its window is still shown");
     postKeyPress(window);
     expectExitsWithZero(report, saver, "a key press");
+}
+
+void saverPlaysSoundtrack(Report& report, const ScenarioArguments&) {
+    if (!writeSoundChoice(report, SoundChoice{true, false, " "})) {
+        return;
+    }
+    ChildProcess saver;
+    HWND window = launchSettledSaver(report, saver);
+    if (!window) {
+        return;
+    }
+    report.expect(listenFor(soundedOverTwoSeconds, listenMilliseconds),
+                  "the full-screen saver played the soundtrack for over 2 s");
+    postKeyPress(window);
+    expectExitsWithZero(report, saver, "a key press");
+    readRecording(report);
+}
+
+void saverSilentOnBadFile(Report& report, const ScenarioArguments& arguments) {
+    const std::string kind = arguments.empty() ? "" : arguments[0];
+    if (!report.expect(kind == "missing" || kind == "not-audio",
+                       "the bad file is \"missing\" or \"not-audio\" (got \"%s\")",
+                       kind.c_str())) {
+        return;
+    }
+    const std::string file = kind == "missing" ? "no-such-song.mp3" : "not-audio.mp3";
+    if (!writeSoundChoice(report, SoundChoice{false, true, testMedia(file)})) {
+        return;
+    }
+    ChildProcess saver;
+    HWND window = launchSettledSaver(report, saver);
+    if (!window) {
+        return;
+    }
+    pumpMessagesFor(silenceMilliseconds);
+    report.expect(saver.running(), "the saver runs on with a %s file", kind.c_str());
+    postKeyPress(window);
+    expectExitsWithZero(report, saver, "a key press");
+    const RecordedSound sound = readRecording(report);
+    report.expect(sound.soundingSeconds == 0, "a %s file gives silence", kind.c_str());
 }

@@ -5,6 +5,7 @@
 #include "saver_windows.h"
 #include "scenarios.h"
 #include "screen_image.h"
+#include "settings_registry.h"
 
 #include <optional>
 #include <string>
@@ -165,4 +166,18 @@ void previewPlaysNothing(Report& report, const ScenarioArguments&) {
     endByDestroyingParent(report, saver, parent);
     const RecordedSound sound = readRecording(report);
     report.expect(sound.soundingSeconds == 0, "the preview played nothing");
+}
+
+// The preview forces its own values and leaves the settings key alone: a first
+// run of it does not make the key.
+void previewStoresNothing(Report& report, const ScenarioArguments&) {
+    report.expect(!settingsKeyExists(), "no settings key before the preview");
+    PreviewParent parent;
+    ChildProcess saver;
+    if (!launchPreview(report, saver, parent)) {
+        return;
+    }
+    pumpMessagesFor(settleMilliseconds);
+    endByDestroyingParent(report, saver, parent);
+    report.expect(!settingsKeyExists(), "no settings key after the preview");
 }

@@ -35,6 +35,16 @@ bool expectExitsWithZero(Report& report, ChildProcess& saver, const char* trigge
     return report.expect(code == 0, "exit code after %s is 0 (got %lu)", trigger, code);
 }
 
+bool runWindowedOnce(Report& report) {
+    ChildProcess saver;
+    HWND window = launchWithWindow(report, saver, "/t");
+    if (!window) {
+        return false;
+    }
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    return expectExitsWithZero(report, saver, "WM_CLOSE");
+}
+
 bool expectStillRunning(Report& report, ChildProcess& saver, const char* after) {
     pumpMessagesFor(settleMilliseconds);
     return report.expect(saver.running(), "the saver still runs after %s", after);

@@ -24,4 +24,8 @@ bool startSaver(Report& report, ChildProcess& saver, const std::string& argument
 HWND launchWithWindow(Report& report, ChildProcess& saver, const std::string& arguments);
 
 bool expectExitsWithZero(Report& report, ChildProcess& saver, const char* trigger);
+
+// One windowed run, closed as soon as its window shows: the settings are read
+// (and on a first run written) before the window takes its first message.
+bool runWindowedOnce(Report& report);
 bool expectStillRunning(Report& report, ChildProcess& saver, const char* after);

@@ -20,6 +20,8 @@ void saverLayout(Report& report, const ScenarioArguments& arguments);
 void saverEndsOnInput(Report& report, const ScenarioArguments& arguments);
 void saverSixthMoveEnds(Report& report, const ScenarioArguments& arguments);
 void saverSwallowsSystemCommands(Report& report, const ScenarioArguments& arguments);
+void saverPlaysSoundtrack(Report& report, const ScenarioArguments& arguments);
+void saverSilentOnBadFile(Report& report, const ScenarioArguments& arguments);
 
 void previewLayout(Report& report, const ScenarioArguments& arguments);
 void previewIgnoresInput(Report& report, const ScenarioArguments& arguments);
@@ -30,21 +32,35 @@ void quickExit(Report& report, const ScenarioArguments& arguments);
 void settingsErrorBox(Report& report, const ScenarioArguments& arguments);
 void saverErrorBox(Report& report, const ScenarioArguments& arguments);
 void previewErrorBox(Report& report, const ScenarioArguments& arguments);
+void previewStoresNothing(Report& report, const ScenarioArguments& arguments);
 
 void settingsDialogLayout(Report& report, const ScenarioArguments& arguments);
 void settingsDialogOk(Report& report, const ScenarioArguments& arguments);
 void settingsDialogCancel(Report& report, const ScenarioArguments& arguments);
 void settingsDialogOwner(Report& report, const ScenarioArguments& arguments);
+void settingsDialogsFit(Report& report, const ScenarioArguments& arguments);
+void settingsDialogChoosers(Report& report, const ScenarioArguments& arguments);
+void settingsDialogSwatch(Report& report, const ScenarioArguments& arguments);
 void displayDialogOneAdapter(Report& report, const ScenarioArguments& arguments);
+void displayDialogMonitors(Report& report, const ScenarioArguments& arguments);
 
 void settingsFirstRun(Report& report, const ScenarioArguments& arguments);
 void settingsDamagedValues(Report& report, const ScenarioArguments& arguments);
+void settingsDamagedRead(Report& report, const ScenarioArguments& arguments);
+
+void deviceLine(Report& report, const ScenarioArguments& arguments);
+void screenSettingsFirstRun(Report& report, const ScenarioArguments& arguments);
+void saverFallsBack(Report& report, const ScenarioArguments& arguments);
+void saverTwoMonitors(Report& report, const ScenarioArguments& arguments);
+
+// What the display and Direct3D report, as notes.
+void displayFacts(Report& report, const ScenarioArguments& arguments);
 
 // The saver's bindings on their own, without a saver running.
 void gdiGlyphAtlas(Report& report, const ScenarioArguments& arguments);
 void imageDecoding(Report& report, const ScenarioArguments& arguments);
 
-// These need run_scenario.sh --audio-sink.
+// These, saverPlaysSoundtrack, saverSilentOnBadFile and previewPlaysNothing need
+// run_scenario.sh --audio-sink.
 void audioDefaultSoundtrack(Report& report, const ScenarioArguments& arguments);
 void audioRestarts(Report& report, const ScenarioArguments& arguments);
-void audioBadFile(Report& report, const ScenarioArguments& arguments);

@@ -2,6 +2,7 @@
 #include "message_pump.h"
 #include "saver_session.h"
 #include "scenarios.h"
+#include "settings_dialog_session.h"
 #include "settings_dialog_template.h"
 #include "settings_registry.h"
 
@@ -32,16 +33,6 @@ const char* const settingsValueNames[] = {
     "Red val", "Green val", "Blue val", "Audio Path", "Speed of Camera", "AllScreensSame",
 };
 
-HWND openSettingsDialog(Report& report, ChildProcess& saver, const std::string& arguments) {
-    if (!startSaver(report, saver, arguments)) {
-        return nullptr;
-    }
-    const HWND dialog = waitForDialog(saver, settingsDialogCaption);
-    report.expect(dialog != nullptr, "\"%s\" opens for \"%s\"", settingsDialogCaption,
-                  arguments.c_str());
-    return dialog;
-}
-
 // The track bar, three boxes, a radio button, "Custom" and a typed path.
 void changeControls(Report& report, HWND dialog) {
     SendDlgItemMessageA(dialog, 1002, TBM_SETPOS, TRUE, fastestSpeedPosition);
@@ -68,22 +59,6 @@ std::vector<RegistryValue> readAllSettings() {
 
 bool sameValue(const RegistryValue& left, const RegistryValue& right) {
     return left.exists == right.exists && left.type == right.type && left.bytes == right.bytes;
-}
-
-HWND openDisplayDialog(Report& report, ChildProcess& saver, HWND settingsDialog) {
-    postClick(settingsDialog, 1006);
-    const HWND dialog = waitForDialog(saver, displayDialogCaption);
-    if (report.expect(dialog != nullptr, "\"&Display Settings...\" opens \"%s\"",
-                      displayDialogCaption)) {
-        report.expect(GetWindow(dialog, GW_OWNER) == settingsDialog,
-                      "it is owned by the settings dialog");
-    }
-    return dialog;
-}
-
-bool waitUntilClosed(HWND dialog) {
-    return pollUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); },
-                     exitMilliseconds);
 }
 
 }  // namespace
@@ -176,4 +151,115 @@ void settingsDialogOwner(Report& report, const ScenarioArguments&) {
         expectExitsWithZero(report, saver, "Cancel");
     }
     DestroyWindow(owner);
+}
+
+// At the system's DPI (the tests raise it), no text of either dialog is cut off.
+void settingsDialogsFit(Report& report, const ScenarioArguments&) {
+    // Measured as the saver draws: its manifest declares it DPI-aware.
+    SetProcessDPIAware();
+    ChildProcess saver;
+    const HWND dialog = openSettingsDialog(report, saver, "/c");
+    if (!dialog) {
+        return;
+    }
+    expectTextsFit(report, dialog, settingsDialogTemplate());
+    if (const HWND display = openDisplayDialog(report, saver, dialog)) {
+        expectTextsFit(report, display, oneAdapterDialogTemplate());
+        postClick(display, IDCANCEL);
+        report.expect(waitUntilClosed(display), "Cancel closes \"%s\"", displayDialogCaption);
+    }
+    postClick(dialog, IDCANCEL);
+    expectExitsWithZero(report, saver, "Cancel");
+}
+
+namespace {
+
+constexpr int fileTypeList = 0x470;  // cmb1 of the system's file dialog
+
+HWND openOwnedDialog(Report& report, ChildProcess& saver, HWND owner, int button,
+                     const char* caption) {
+    postClick(owner, button);
+    const HWND dialog = waitForDialog(saver, caption);
+    if (report.expect(dialog != nullptr, "button %d opens \"%s\"", button, caption)) {
+        report.expect(GetWindow(dialog, GW_OWNER) == owner, "\"%s\" is owned by the settings dialog",
+                      caption);
+    }
+    return dialog;
+}
+
+void cancelDialog(Report& report, HWND dialog, const char* caption) {
+    postClick(dialog, IDCANCEL);
+    report.expect(waitUntilClosed(dialog), "Cancel closes \"%s\"", caption);
+}
+
+}  // namespace
+
+// "..." opens the file dialog with the sound filters, "Font color..." the colour
+// dialog; cancelling either changes nothing.
+void settingsDialogChoosers(Report& report, const ScenarioArguments&) {
+    ChildProcess saver;
+    const HWND dialog = openSettingsDialog(report, saver, "/c");
+    if (!dialog) {
+        return;
+    }
+    clickButton(dialog, 1033);
+    const std::string pathBefore = windowText(GetDlgItem(dialog, 1015));
+    if (const HWND files = openOwnedDialog(report, saver, dialog, 1016, "Open")) {
+        const std::vector<std::string> filters = comboEntries(GetDlgItem(files, fileTypeList));
+        report.expect(filters == std::vector<std::string>{"mp3 file (*.mp3)", "All files (*.*)"},
+                      "its file types are the mp3 and all-files filters (%u entries)",
+                      static_cast<unsigned>(filters.size()));
+        report.expect(SendDlgItemMessageW(files, fileTypeList, CB_GETCURSEL, 0, 0) == 0,
+                      "the mp3 filter is selected");
+        cancelDialog(report, files, "Open");
+        report.expect(windowText(GetDlgItem(dialog, 1015)) == pathBefore,
+                      "the path shows what it showed before");
+    }
+    if (const HWND colours = openOwnedDialog(report, saver, dialog, 1017, "Color")) {
+        cancelDialog(report, colours, "Color");
+    }
+    postClick(dialog, IDCANCEL);
+    expectExitsWithZero(report, saver, "Cancel");
+}
+
+namespace {
+
+COLORREF screenPixel(int x, int y) {
+    HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, x, y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+// Waits until the swatch's middle and its left edge show the colours; the
+// dialog paints when it gets to it.
+bool swatchShows(HWND dialog, COLORREF fill, COLORREF frame) {
+    RECT swatch{};
+    GetWindowRect(GetDlgItem(dialog, 1018), &swatch);
+    const int middleY = (swatch.top + swatch.bottom) / 2;
+    return pollUntil(
+        [&] {
+            return screenPixel((swatch.left + swatch.right) / 2, middleY) == fill &&
+                   screenPixel(swatch.left, middleY) == frame;
+        },
+        exitMilliseconds);
+}
+
+}  // namespace
+
+// The swatch beside "Font color..." shows the text colour in a black frame while
+// the planet infos are on, and an empty grey frame when they are off.
+void settingsDialogSwatch(Report& report, const ScenarioArguments&) {
+    ChildProcess saver;
+    const HWND dialog = openSettingsDialog(report, saver, "/c");
+    if (!dialog) {
+        return;
+    }
+    report.expect(swatchShows(dialog, RGB(255, 255, 0), RGB(0, 0, 0)),
+                  "the swatch shows the first run's yellow in a black frame");
+    clickButton(dialog, 1037);
+    report.expect(swatchShows(dialog, GetSysColor(COLOR_WINDOW), RGB(100, 100, 100)),
+                  "without planet infos it is an empty grey frame");
+    postClick(dialog, IDCANCEL);
+    expectExitsWithZero(report, saver, "Cancel");
 }

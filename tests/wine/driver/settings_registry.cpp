@@ -13,10 +13,19 @@ std::string RegistryValue::text() const {
     return value.substr(0, value.find('\0'));
 }
 
-RegistryValue readSettingsValue(const char* name) {
+namespace {
+
+std::string keyPathOf(const char* subkey) {
+    return subkey ? std::string(settingsKeyPath) + "\\" + subkey : settingsKeyPath;
+}
+
+}  // namespace
+
+RegistryValue readSettingsValue(const char* name, const char* subkey) {
     RegistryValue value;
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, settingsKeyPath, 0, KEY_READ, &key) != ERROR_SUCCESS) {
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, keyPathOf(subkey).c_str(), 0, KEY_READ, &key) !=
+        ERROR_SUCCESS) {
         return value;
     }
     DWORD size = 0;
@@ -30,10 +39,12 @@ RegistryValue readSettingsValue(const char* name) {
     return value;
 }
 
-bool plantSettingsValue(const char* name, DWORD type, const std::vector<std::uint8_t>& bytes) {
+bool plantSettingsValue(const char* name, DWORD type, const std::vector<std::uint8_t>& bytes,
+                        const char* subkey) {
     HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, settingsKeyPath, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, keyPathOf(subkey).c_str(), 0, nullptr,
+                        REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &key, nullptr) !=
+        ERROR_SUCCESS) {
         return false;
     }
     const bool written = RegSetValueExA(key, name, 0, type, bytes.data(),
@@ -42,9 +53,9 @@ bool plantSettingsValue(const char* name, DWORD type, const std::vector<std::uin
     return written;
 }
 
-bool plantSettingsNumber(const char* name, DWORD value) {
+bool plantSettingsNumber(const char* name, DWORD value, const char* subkey) {
     const auto* first = reinterpret_cast<const std::uint8_t*>(&value);
-    return plantSettingsValue(name, REG_DWORD, {first, first + sizeof value});
+    return plantSettingsValue(name, REG_DWORD, {first, first + sizeof value}, subkey);
 }
 
 bool plantSettingsText(const char* name, const std::string& text) {

@@ -18,8 +18,10 @@ struct RegistryValue {
     std::string text() const;    // up to the first zero byte
 };
 
-RegistryValue readSettingsValue(const char* name);
-bool plantSettingsValue(const char* name, DWORD type, const std::vector<std::uint8_t>& bytes);
-bool plantSettingsNumber(const char* name, DWORD value);
+// A subkey names a key below the settings key, for example "Screen 1".
+RegistryValue readSettingsValue(const char* name, const char* subkey = nullptr);
+bool plantSettingsValue(const char* name, DWORD type, const std::vector<std::uint8_t>& bytes,
+                        const char* subkey = nullptr);
+bool plantSettingsNumber(const char* name, DWORD value, const char* subkey = nullptr);
 bool plantSettingsText(const char* name, const std::string& text);
 bool settingsKeyExists();

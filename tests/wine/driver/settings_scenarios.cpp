@@ -1,5 +1,7 @@
+#include "dialog_windows.h"
 #include "saver_session.h"
 #include "scenarios.h"
+#include "settings_dialog_template.h"
 #include "settings_registry.h"
 
 #include <string>
@@ -70,18 +72,6 @@ void plant(Report& report, const ExpectedValue& value) {
     report.expect(planted, "planted \"%s\"", value.name);
 }
 
-// One windowed run, closed as soon as its window shows: the settings are read
-// (and on a first run written) before the window takes its first message.
-bool runWindowedOnce(Report& report) {
-    ChildProcess saver;
-    HWND window = launchWithWindow(report, saver, "/t");
-    if (!window) {
-        return false;
-    }
-    PostMessageA(window, WM_CLOSE, 0, 0);
-    return expectExitsWithZero(report, saver, "WM_CLOSE");
-}
-
 bool isChosen(const char* name) {
     for (const ExpectedValue& chosen : chosenValues) {
         if (std::string(chosen.name) == name) {
@@ -135,4 +125,44 @@ void settingsDamagedValues(Report& report, const ScenarioArguments&) {
     for (const ExpectedValue& expected : firstRunValues) {
         expectValue(report, expected);
     }
+}
+
+// Stored values that are out of range, of another type or size, or too long, in a
+// key that is otherwise complete: the settings dialog stores what was read as soon
+// as it opens, so the key then shows how each one read.
+void settingsDamagedRead(Report& report, const ScenarioArguments&) {
+    for (const ExpectedValue& value : firstRunValues) {
+        plant(report, value);
+    }
+    plant(report, {"Camera Settings", REG_DWORD, 9, nullptr});
+    plant(report, {"Speed of Camera", REG_DWORD, 0xFFFFFFFF, nullptr});
+    plant(report, {"FPS", REG_DWORD, 0x00000101, nullptr});
+    plant(report, {"Dust", REG_DWORD, 0x00010000, nullptr});
+    plant(report, {"Default Audio", REG_SZ, 0, std::string(299, 'x').c_str()});
+    plant(report, {"Audio Path", REG_DWORD, 0x41414141, nullptr});
+    plant(report, {"Names", REG_SZ, 0, "0"});
+    report.expect(plantSettingsValue("Red val", REG_BINARY, {7, 0}), "planted \"Red val\"");
+
+    ChildProcess saver;
+    if (!startSaver(report, saver, "/c")) {
+        return;
+    }
+    const HWND dialog = waitForDialog(saver, settingsDialogCaption);
+    if (report.expect(dialog != nullptr, "\"%s\" opens", settingsDialogCaption)) {
+        const ExpectedValue readAs[] = {
+            {"Camera Settings", REG_DWORD, 4, nullptr},  // clamped
+            {"Speed of Camera", REG_DWORD, 5, nullptr},  // clamped, taken unsigned
+            {"FPS", REG_DWORD, 1, nullptr},              // lowest byte
+            {"Dust", REG_DWORD, 0, nullptr},             // lowest byte
+            {"Default Audio", REG_SZ, 0, " "},           // longer than its field
+            {"Audio Path", REG_SZ, 0, " "},              // not a string
+            {"Names", REG_DWORD, 1, nullptr},            // not four bytes: kept
+            {"Red val", REG_DWORD, 255, nullptr},        // not four bytes: kept
+        };
+        for (const ExpectedValue& expected : readAs) {
+            expectValue(report, expected);
+        }
+        postClick(dialog, IDCANCEL);
+    }
+    expectExitsWithZero(report, saver, "Cancel");
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// The Wine debug output of this scenario's processes, which run_scenario.sh
+// --debug-log collects in a file named by ORBIVANE_DEBUG_LOG.
+// The saver's OutputDebugStringA lines appear there through +debugstr.
+
+// Every line of the log that contains the text; empty when there is no log.
+std::vector<std::string> debugLogLinesWith(const char* text);
+
+// Waits until `count` lines contain the text, keeping messages flowing.
+bool waitForDebugLogLines(const char* text, std::size_t count, DWORD timeoutMilliseconds);
+
+// Where the saver reports each device it creates.
+inline constexpr char deviceLineMark[] = "Orbivane device:";
+// Direct3D's trace of a Present call (trace+d3d8).
+inline constexpr char presentTraceMark[] = "d3d8_device_Present";
