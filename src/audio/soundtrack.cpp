@@ -1,5 +1,7 @@
 #include "audio/soundtrack.h"
 
+#include <new>
+
 Result Soundtrack::initialiseMedia() {
     const Result initialised = media_.initialize();
     // Only a runtime that started is shut down again, so the counts stay paired.
@@ -8,7 +10,8 @@ Result Soundtrack::initialiseMedia() {
 }
 
 void Soundtrack::startPlayer(const SaverSettings& settings) {
-    player_ = std::make_unique<AudioPlayer>(media_);
+    player_.reset(new (std::nothrow) AudioPlayer(media_));
+    if (!player_) return;  // no memory for it: silence
     // Each open closes the one before: with both options on the default wins.
     Result opened = result::fail;
     if (settings.customAudioOn != 0) opened = player_->open(settings.customAudioPath);
@@ -26,9 +29,10 @@ void Soundtrack::restartIfFinished() {
 }
 
 void Soundtrack::release() {
-    if (!player_) return;
-    player_->stop();
-    player_.reset();
+    if (player_) {
+        player_->stop();
+        player_.reset();
+    }
     if (mediaInitialised_) media_.uninitialize();
     mediaInitialised_ = false;
 }

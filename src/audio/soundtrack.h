@@ -27,7 +27,7 @@ public:
     void startPlayer(const SaverSettings& settings);
     // Plays the track again from the start if it has ended.
     void restartIfFinished();
-    // Stops and ends the player, then the media runtime, if there is a player.
+    // Stops and ends the player, then the media runtime that initialiseMedia started.
     void release();
 
     const AudioPlayer* player() const { return player_.get(); }

@@ -1,5 +1,8 @@
-#include "text/screen_vertex.h"
 #include "text/text_font.h"
+
+#include <cstddef>
+
+#include "text/screen_vertex.h"
 
 using namespace gfx;
 
@@ -20,7 +23,7 @@ public:
     // The quad from (x0, y0) to (x1, y1) with the glyph's texture rectangle.
     Result add(float x0, float y0, float x1, float y1, const glyphAtlas::GlyphRect& glyph,
                std::uint32_t colour) {
-        ScreenVertex* v = vertices_ + 3 * triangles_;
+        ScreenVertex* v = vertices_ + std::size_t{3} * triangles_;
         v[0] = {x0, y1, textDepth, 1.0f, colour, glyph.left, glyph.bottom};
         v[1] = {x0, y0, textDepth, 1.0f, colour, glyph.left, glyph.top};
         v[2] = {x1, y1, textDepth, 1.0f, colour, glyph.right, glyph.bottom};

@@ -30,3 +30,9 @@ std::vector<std::string> debugLogLinesWith(const char* text) {
 bool waitForDebugLogLines(const char* text, std::size_t count, DWORD timeoutMilliseconds) {
     return pollUntil([&] { return debugLogLinesWith(text).size() >= count; }, timeoutMilliseconds);
 }
+
+bool presentsWhileWaiting(DWORD milliseconds) {
+    const std::size_t before = debugLogLinesWith(presentTraceMark).size();
+    pumpMessagesFor(milliseconds);
+    return debugLogLinesWith(presentTraceMark).size() > before;
+}

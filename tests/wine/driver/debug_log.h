@@ -15,6 +15,9 @@ std::vector<std::string> debugLogLinesWith(const char* text);
 // Waits until `count` lines contain the text, keeping messages flowing.
 bool waitForDebugLogLines(const char* text, std::size_t count, DWORD timeoutMilliseconds);
 
+// Waits the given time; true when the saver presented frames during it.
+bool presentsWhileWaiting(DWORD milliseconds);
+
 // Where the saver reports each device it creates.
 inline constexpr char deviceLineMark[] = "Orbivane device:";
 // Direct3D's trace of a Present call (trace+d3d8).

@@ -17,12 +17,25 @@ namespace {
 constexpr char hardwareStatus[] = "The screen saver can use hardware 3D rendering on this monitor.";
 constexpr char noAdapterStatus[] = "The screen saver cannot be displayed on this monitor.";
 constexpr char automaticEntry[] = "Automatic";
+constexpr char desktopModeEntry[] = "1024 x 768, 32 bit color";
 
-bool contains(const std::vector<std::string>& entries, const std::string& wanted) {
-    for (const std::string& entry : entries) {
-        if (entry == wanted) return true;
+struct StoredMode {
+    const char* name;
+    DWORD value;
+};
+
+int indexOf(const std::vector<std::string>& entries, const std::string& wanted) {
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (entries[index] == wanted) return static_cast<int>(index);
     }
-    return false;
+    return -1;
+}
+
+// As the user's pick does: the selection moves and the dialog is told.
+void chooseEntry(HWND dialog, int id, int index) {
+    const HWND list = GetDlgItem(dialog, id);
+    SendMessageA(list, CB_SETCURSEL, index, 0);
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
 }
 
 std::string primaryDeviceDescription() {
@@ -66,7 +79,8 @@ bool clickTab(DWORD processId, HWND tabs, int index) {
 
 }  // namespace
 
-// One screen, one adapter: template 200 with the adapter's name, status and modes.
+// One screen, one adapter: template 200 with the adapter's name, status and modes;
+// the mode picked reaches "Screen 1" when both dialogs are confirmed.
 void displayDialogOneAdapter(Report& report, const ScenarioArguments&) {
     ChildProcess saver;
     const HWND settingsDialog = openSettingsDialog(report, saver, "/c");
@@ -85,14 +99,25 @@ void displayDialogOneAdapter(Report& report, const ScenarioArguments&) {
     const std::vector<std::string> modes = comboEntries(GetDlgItem(dialog, 2011));
     report.expect(!modes.empty() && modes.front() == automaticEntry,
                   "the mode list starts with \"%s\"", automaticEntry);
-    report.expect(contains(modes, "1024 x 768, 32 bit color"),
-                  "the mode list holds \"1024 x 768, 32 bit color\" among %u entries",
+    report.expect(indexOf(modes, desktopModeEntry) >= 0,
+                  "the mode list holds \"%s\" among %u entries", desktopModeEntry,
                   static_cast<unsigned>(modes.size()));
     report.expect(SendDlgItemMessageA(dialog, 2011, CB_GETCURSEL, 0, 0) == 0,
                   "\"%s\" is selected", automaticEntry);
-    postClick(dialog, IDCANCEL);
-    postClick(settingsDialog, IDCANCEL);
-    expectExitsWithZero(report, saver, "Cancel in both dialogs");
+    chooseEntry(dialog, 2011, indexOf(modes, desktopModeEntry));
+    postClick(dialog, IDOK);
+    report.expect(waitUntilClosed(dialog), "OK closes \"%s\"", displayDialogCaption);
+    postClick(settingsDialog, IDOK);
+    if (!expectExitsWithZero(report, saver, "OK in both dialogs")) {
+        return;
+    }
+    const StoredMode stored[] = {{"Width", 1024}, {"Height", 768}, {"Format", 22}};
+    for (const StoredMode& expected : stored) {
+        const RegistryValue value = readSettingsValue(expected.name, "Screen 1");
+        report.expect(value.exists && value.number() == expected.value,
+                      "\"Screen 1\" holds \"%s\" %lu (got %lu)", expected.name, expected.value,
+                      value.number());
+    }
 }
 
 namespace {

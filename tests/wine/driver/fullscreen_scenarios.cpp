@@ -1,4 +1,5 @@
 #include "audio_check.h"
+#include "debug_log.h"
 #include "message_pump.h"
 #include "saver_input.h"
 #include "saver_session.h"
@@ -193,8 +194,8 @@ void saverSilentOnBadFile(Report& report, const ScenarioArguments& arguments) {
     if (!window) {
         return;
     }
-    pumpMessagesFor(silenceMilliseconds);
-    report.expect(saver.running(), "the saver runs on with a %s file", kind.c_str());
+    report.expect(presentsWhileWaiting(silenceMilliseconds), "the saver draws on with a %s file",
+                  kind.c_str());
     postKeyPress(window);
     expectExitsWithZero(report, saver, "a key press");
     const RecordedSound sound = readRecording(report);

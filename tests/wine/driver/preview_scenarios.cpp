@@ -1,4 +1,5 @@
 #include "audio_check.h"
+#include "debug_log.h"
 #include "message_pump.h"
 #include "saver_input.h"
 #include "saver_session.h"
@@ -162,7 +163,10 @@ void previewPlaysNothing(Report& report, const ScenarioArguments&) {
     if (!launchPreview(report, saver, parent)) {
         return;
     }
-    pumpMessagesFor(previewListenMilliseconds);
+    // Drawing shows the scene resources made, where the soundtrack would start.
+    report.expect(waitForDebugLogLines(presentTraceMark, 1, windowAppearsMilliseconds),
+                  "the preview draws frames");
+    report.expect(presentsWhileWaiting(previewListenMilliseconds), "and goes on drawing");
     endByDestroyingParent(report, saver, parent);
     const RecordedSound sound = readRecording(report);
     report.expect(sound.soundingSeconds == 0, "the preview played nothing");
