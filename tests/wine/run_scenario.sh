@@ -80,6 +80,7 @@ if ((audio_sink)); then
 fi
 echo "scenario $* on DISPLAY=$DISPLAY, WINEDLLOVERRIDES=$WINEDLLOVERRIDES"
 # Pictures a scenario saves land in its work directory.
+windows_build="$(cd "$windows_build" && pwd)"
 cd "$work"
 status=0
 if [[ -n "$debug_log" ]]; then

@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr DWORD answerMilliseconds = 2000;
+// A bound: the answer comes as soon as the saver's frame is done.
+constexpr DWORD answerMilliseconds = 10000;
 
 // The three-second track's last second is its high tone: heard for more than
 // 1.5 s, it has played through a second time.

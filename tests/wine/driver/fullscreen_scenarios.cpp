@@ -35,6 +35,12 @@ HWND launchSettledSaver(Report& report, ChildProcess& saver) {
     if (!waitForFlag(ScreenSaverFlag::On)) {
         report.note("the screen-saver-running flag never read TRUE; waiting instead");
     }
+    // The system reports the resting position once the window is under the
+    // cursor, and the saver hides the cursor as it takes that report. Moves
+    // posted before it would be taken first, and the late report would count.
+    if (!pollUntil([] { return !cursorVisible(); }, cursorSettleMilliseconds)) {
+        report.note("the cursor still shows; the system's own mouse report may come late");
+    }
     pumpMessagesFor(settleMilliseconds);
     return window;
 }
@@ -128,8 +134,12 @@ void saverSixthMoveEnds(Report& report, const ScenarioArguments&) {
     }
     // The first position is where the cursor rests, so the system's own report of
     // it does not add a move of its own. "New" means different from the last one:
-    // going back to an earlier position counts again.
-    const POINT first = clientPositionOf(window, restingCursor);
+    // going back to an earlier position counts again. The cursor is read back
+    // rather than assumed: on a busy display it can still be where the display
+    // started it when the saver's window appears.
+    POINT resting = restingCursor;
+    GetCursorPos(&resting);
+    const POINT first = clientPositionOf(window, resting);
     const POINT a{first.x + 40, first.y + 30};
     const POINT b{first.x + 80, first.y + 10};
     const POINT fiveMoves[] = {first, a, b, a, b};
