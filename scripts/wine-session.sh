@@ -59,18 +59,8 @@ wine_session_wait_for_number() {
 # Xvfb itself picks the number (skipping displays whose /tmp/.X<N>-lock exists)
 # and reports it on -displayfd, so parallel sessions never race for one.
 wine_session_start_display() {
-  local number_file
-  number_file="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$number_file" >/dev/null 2>&1 &
-  WINE_SESSION_XVFB_PID=$!
-  local number
-  number="$(wine_session_wait_for_number "$number_file" "$WINE_SESSION_XVFB_PID")"
-  rm -f "$number_file"
-  if [[ -z "$number" ]] || ! xdpyinfo -display ":$number" >/dev/null 2>&1; then
-    wine_session_say "Xvfb did not start"
-    return 1
-  fi
-  export DISPLAY=":$number"
+  wine_session_start_x_server WINE_SESSION_XVFB_PID \
+    Xvfb -screen 0 1024x768x24 -nolisten tcp "$@"
 }
 
 # Two monitors side by side: a nested Xephyr with Xinerama inside a private Xvfb,
@@ -78,16 +68,24 @@ wine_session_start_display() {
 # Xephyr display; Wine sees two monitors there and Direct3D two adapters.
 wine_session_start_two_monitor_display() {
   wine_session_start_display -screen 0 1824x768x24 || return 1
-  local outer="$DISPLAY" number_file
+  wine_session_start_x_server WINE_SESSION_XEPHYR_PID \
+    Xephyr +xinerama -extension RANDR -nolisten tcp \
+    -screen 1024x768+0+0 -screen 800x600+1024+0
+}
+
+# Starts an X server (the command, which must take -displayfd), keeps its
+# process id in the named variable and exports DISPLAY once the server answers.
+# A nested server shows itself on the DISPLAY it is started with.
+wine_session_start_x_server() {
+  local pid_variable="$1" number_file number
+  shift
   number_file="$(mktemp)"
-  DISPLAY="$outer" Xephyr -displayfd 3 +xinerama -extension RANDR -nolisten tcp \
-    -screen 1024x768+0+0 -screen 800x600+1024+0 3>"$number_file" >/dev/null 2>&1 &
-  WINE_SESSION_XEPHYR_PID=$!
-  local number
-  number="$(wine_session_wait_for_number "$number_file" "$WINE_SESSION_XEPHYR_PID")"
+  "$@" -displayfd 3 3>"$number_file" >/dev/null 2>&1 &
+  printf -v "$pid_variable" '%s' "$!"
+  number="$(wine_session_wait_for_number "$number_file" "$!")"
   rm -f "$number_file"
   if [[ -z "$number" ]] || ! xdpyinfo -display ":$number" >/dev/null 2>&1; then
-    wine_session_say "Xephyr did not start"
+    wine_session_say "$1 did not start"
     return 1
   fi
   export DISPLAY=":$number"

@@ -21,8 +21,6 @@ std::uint64_t areaOf(const ModeRecord& mode) {
     return static_cast<std::uint64_t>(mode.width) * mode.height;
 }
 
-}  // namespace
-
 bool is32BitFormat(std::uint32_t format) {
     return format == gfx::Format::a8r8g8b8 || format == gfx::Format::x8r8g8b8;
 }
@@ -33,29 +31,28 @@ bool is16BitFormat(std::uint32_t format) {
            format == x4r4g4b4;
 }
 
-std::int32_t chooseFullScreenDevice(const AdapterRecord& adapter) {
+// The hardware kind ends the scan unless it is disabled; a software kind is
+// taken where it is met.
+std::int32_t firstAllowedDevice(const AdapterRecord& adapter, bool inWindow) {
     for (std::uint32_t i = 0; i < adapter.deviceCount; ++i) {
-        const std::uint32_t kind = adapter.devices[i].kind;
-        if (kind == gfx::DeviceType::hardware) {
-            if (!adapter.hardwareDisabled) return static_cast<std::int32_t>(i);
-        } else if (kind == gfx::DeviceType::software) {
-            return static_cast<std::int32_t>(i);
-        }
+        const DeviceRecord& device = adapter.devices[i];
+        if (inWindow && !device.canRenderWindowed) continue;
+        const bool allowed = device.kind == gfx::DeviceType::hardware
+                                 ? !adapter.hardwareDisabled
+                                 : device.kind == gfx::DeviceType::software;
+        if (allowed) return static_cast<std::int32_t>(i);
     }
     return -1;
 }
 
+}  // namespace
+
+std::int32_t chooseFullScreenDevice(const AdapterRecord& adapter) {
+    return firstAllowedDevice(adapter, false);
+}
+
 std::int32_t chooseWindowedDevice(const AdapterRecord& adapter) {
-    for (std::uint32_t i = 0; i < adapter.deviceCount; ++i) {
-        const DeviceRecord& device = adapter.devices[i];
-        if (!device.canRenderWindowed) continue;
-        if (device.kind == gfx::DeviceType::hardware) {
-            if (!adapter.hardwareDisabled) return static_cast<std::int32_t>(i);
-        } else if (device.kind == gfx::DeviceType::software) {
-            return static_cast<std::int32_t>(i);
-        }
-    }
-    return -1;
+    return firstAllowedDevice(adapter, true);
 }
 
 std::uint32_t desktopMatch(const DeviceRecord& device, const gfx::DisplayMode& desktop) {

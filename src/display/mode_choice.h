@@ -26,6 +26,3 @@ std::uint32_t smallestSoftwareMode(const DeviceRecord& device);
 // Moves currentMode to the mode to try after a failed creation: the same size
 // outside the 32-bit formats, else a smaller area. False when none is left.
 bool findSmallerMode(DeviceRecord& device);
-
-bool is32BitFormat(std::uint32_t format);
-bool is16BitFormat(std::uint32_t format);

@@ -1,9 +1,9 @@
 #include "platform/win32/direct3d8_device.h"
 
-#include <new>
 
 #include "platform/win32/direct3d8_resources.h"
 #include "platform/win32/direct3d8_types.h"
+#include "platform/win32/direct3d8_wrapper.h"
 
 using direct3d8::toD3D;
 
@@ -143,12 +143,7 @@ Result Direct3D8Device::createVertexBuffer(std::uint32_t length, std::uint32_t u
     const HRESULT hr =
         device_->CreateVertexBuffer(length, usage, vertexFormat, direct3d8::pool(pool), &object);
     if (FAILED(hr)) return hr;
-    buffer.reset(new (std::nothrow) Direct3D8VertexBuffer(object));
-    if (!buffer) {
-        object->Release();
-        return E_OUTOFMEMORY;
-    }
-    return hr;
+    return wrapObject<Direct3D8VertexBuffer>(object, buffer);
 }
 
 Result Direct3D8Device::createTexture(std::uint32_t width, std::uint32_t height,
@@ -161,10 +156,5 @@ Result Direct3D8Device::createTexture(std::uint32_t width, std::uint32_t height,
                                               direct3d8::format(format), direct3d8::pool(pool),
                                               &object);
     if (FAILED(hr)) return hr;
-    texture.reset(new (std::nothrow) Direct3D8Texture(object));
-    if (!texture) {
-        object->Release();
-        return E_OUTOFMEMORY;
-    }
-    return hr;
+    return wrapObject<Direct3D8Texture>(object, texture);
 }

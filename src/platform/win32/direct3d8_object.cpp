@@ -1,9 +1,9 @@
 #include "platform/win32/direct3d8_object.h"
 
-#include <new>
 
 #include "platform/win32/direct3d8_device.h"
 #include "platform/win32/direct3d8_types.h"
+#include "platform/win32/direct3d8_wrapper.h"
 
 using direct3d8::deviceType;
 using direct3d8::format;
@@ -89,10 +89,5 @@ Result Direct3D8Object::createDevice(std::uint32_t adapter, std::uint32_t type,
         direct3D_->CreateDevice(adapter, deviceType(type), reinterpret_cast<HWND>(focusWindow),
                                 behaviour, &d3dParameters, &object);
     if (FAILED(hr)) return hr;
-    device.reset(new (std::nothrow) Direct3D8Device(object));
-    if (!device) {
-        object->Release();
-        return E_OUTOFMEMORY;
-    }
-    return hr;
+    return wrapObject<Direct3D8Device>(object, device);
 }

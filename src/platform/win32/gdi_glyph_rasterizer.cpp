@@ -1,5 +1,7 @@
 #include "platform/win32/gdi_glyph_rasterizer.h"
 
+#include <new>
+
 #include <windows.h>
 
 namespace {
@@ -84,5 +86,12 @@ std::unique_ptr<GlyphSurface> GdiGlyphRasterizer::createSurface(std::uint32_t wi
         return nullptr;
     }
     SetMapMode(context, MM_TEXT);
-    return std::make_unique<GdiGlyphSurface>(context, bitmap, static_cast<std::uint32_t*>(bits));
+    // Allocated without throwing: nothing may throw out of a binding.
+    std::unique_ptr<GlyphSurface> surface(
+        new (std::nothrow) GdiGlyphSurface(context, bitmap, static_cast<std::uint32_t*>(bits)));
+    if (!surface) {
+        DeleteDC(context);
+        DeleteObject(bitmap);
+    }
+    return surface;
 }

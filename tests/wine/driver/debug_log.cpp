@@ -5,6 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+constexpr DWORD deviceLineMilliseconds = 30000;
+
+}  // namespace
+
 std::vector<std::string> debugLogLinesWith(const char* text) {
     std::vector<std::string> lines;
     const char* path = std::getenv("ORBIVANE_DEBUG_LOG");
@@ -29,6 +35,21 @@ std::vector<std::string> debugLogLinesWith(const char* text) {
 
 bool waitForDebugLogLines(const char* text, std::size_t count, DWORD timeoutMilliseconds) {
     return pollUntil([&] { return debugLogLinesWith(text).size() >= count; }, timeoutMilliseconds);
+}
+
+bool expectDeviceLine(Report& report, const char* expected) {
+    waitForDebugLogLines(expected, 1, deviceLineMilliseconds);
+    std::string found;
+    for (const std::string& line : debugLogLinesWith(deviceLineMark))
+        if (line.find(expected) != std::string::npos) found = line;
+    return report.expect(!found.empty(), "a device line with \"%s\" (%s)", expected,
+                         found.empty() ? "none" : found.c_str());
+}
+
+void expectPresents(Report& report) {
+    const bool presented = waitForDebugLogLines(presentTraceMark, 2, deviceLineMilliseconds);
+    report.expect(presented, "Direct3D presents frames (%u Present calls traced)",
+                  static_cast<unsigned>(debugLogLinesWith(presentTraceMark).size()));
 }
 
 bool presentsWhileWaiting(DWORD milliseconds) {

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "report.h"
+
 #include <string>
 #include <vector>
 
@@ -22,3 +24,8 @@ bool presentsWhileWaiting(DWORD milliseconds);
 inline constexpr char deviceLineMark[] = "Orbivane device:";
 // Direct3D's trace of a Present call (trace+d3d8).
 inline constexpr char presentTraceMark[] = "d3d8_device_Present";
+
+// Waits for a device line that contains the text; false after a FAIL line.
+bool expectDeviceLine(Report& report, const char* expected);
+// Waits until Direct3D has presented at least twice.
+void expectPresents(Report& report);

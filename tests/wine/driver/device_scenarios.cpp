@@ -12,33 +12,8 @@
 
 namespace {
 
-constexpr DWORD deviceLineMilliseconds = 30000;
 constexpr const char* screenValueNames[] = {"Leave Black", "Disable Hardware", "Width", "Height",
                                             "Format"};
-
-bool contains(const std::string& text, const char* part) {
-    return text.find(part) != std::string::npos;
-}
-
-// The first device line that names the text, or an empty one.
-std::string deviceLineWith(const char* text) {
-    for (const std::string& line : debugLogLinesWith(deviceLineMark))
-        if (contains(line, text)) return line;
-    return {};
-}
-
-bool expectDeviceLine(Report& report, const char* expected) {
-    waitForDebugLogLines(expected, 1, deviceLineMilliseconds);
-    const std::string line = deviceLineWith(expected);
-    return report.expect(!line.empty(), "a device line with \"%s\" (%s)", expected,
-                         line.empty() ? "none" : line.c_str());
-}
-
-void expectPresents(Report& report) {
-    const bool presented = waitForDebugLogLines(presentTraceMark, 2, deviceLineMilliseconds);
-    report.expect(presented, "Direct3D presents frames (%u Present calls traced)",
-                  static_cast<unsigned>(debugLogLinesWith(presentTraceMark).size()));
-}
 
 void expectAdapterId(Report& report, const char* screen, const AdapterFacts& adapter) {
     const RegistryValue id = readSettingsValue("Adapter ID", screen);
@@ -151,7 +126,7 @@ void saverTwoMonitors(Report& report, const ScenarioArguments&) {
     }
     std::vector<HWND> windows;
     pollUntil([&] { return (windows = topLevelSaverWindows(saver.id())).size() >= 2; },
-              deviceLineMilliseconds);
+              windowAppearsMilliseconds);
     report.expect(windows.size() == 2, "one saver window per monitor (got %u)",
                   static_cast<unsigned>(windows.size()));
     for (const AdapterFacts& adapter : adapters) {

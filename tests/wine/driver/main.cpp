@@ -49,6 +49,7 @@ const NamedScenario scenarios[] = {
     {"audio-restarts", audioRestarts},
     {"display-facts", displayFacts},
     {"device-line", deviceLine},
+    {"preview-device-line", previewDeviceLine},
     {"screen-settings-first-run", screenSettingsFirstRun},
     {"saver-falls-back", saverFallsBack},
     {"saver-two-monitors", saverTwoMonitors},

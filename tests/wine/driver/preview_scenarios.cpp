@@ -185,3 +185,16 @@ void previewStoresNothing(Report& report, const ScenarioArguments&) {
     endByDestroyingParent(report, saver, parent);
     report.expect(!settingsKeyExists(), "no settings key after the preview");
 }
+
+// The preview draws through a device in its child window, the size of the
+// parent's client area, and presents.
+void previewDeviceLine(Report& report, const ScenarioArguments&) {
+    PreviewParent parent;
+    ChildProcess saver;
+    if (!launchPreview(report, saver, parent)) {
+        return;
+    }
+    expectDeviceLine(report, "HAL, windowed 152 x 112, X8R8G8B8 (22)");
+    expectPresents(report);
+    endByDestroyingParent(report, saver, parent);
+}

@@ -49,6 +49,7 @@ void settingsDamagedValues(Report& report, const ScenarioArguments& arguments);
 void settingsDamagedRead(Report& report, const ScenarioArguments& arguments);
 
 void deviceLine(Report& report, const ScenarioArguments& arguments);
+void previewDeviceLine(Report& report, const ScenarioArguments& arguments);
 void screenSettingsFirstRun(Report& report, const ScenarioArguments& arguments);
 void saverFallsBack(Report& report, const ScenarioArguments& arguments);
 void saverTwoMonitors(Report& report, const ScenarioArguments& arguments);
