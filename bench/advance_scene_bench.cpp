@@ -2,36 +2,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "allocation_counter.h"
 #include "core/manual_clock.h"
 #include "scene/solar_scene.h"
-
-namespace {
-
-std::atomic<long> allocationCount{0};
-
-void* countedAllocation(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return countedAllocation(size); }
-void* operator new[](std::size_t size) { return countedAllocation(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -124,13 +103,13 @@ void advanceScenePerFrame(benchmark::State& state) {
 
     const float frameSeconds = 1.0f / 60.0f;
     float appTime = 0;
-    const long allocationsBefore = allocationCount.load();
+    const long allocationsBefore = allocationCount();
     for (auto _ : state) {
         appTime += frameSeconds;
         clock.advance(frameSeconds);
         benchmark::DoNotOptimize(scene->advanceScene(appTime, settings, &device, clock));
     }
-    const long allocations = allocationCount.load() - allocationsBefore;
+    const long allocations = allocationCount() - allocationsBefore;
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.counters["alive_dust"] = static_cast<double>(

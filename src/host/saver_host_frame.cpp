@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "host/saver_host.h"
 #include "host/window_messages.h"
 
@@ -94,5 +96,9 @@ void SaverHost::refreshFrameStatistics() {
         framesPerSecond_ = static_cast<float>(frameCount_ / sinceLast);
         frameCount_ = 0;
         lastMeasurementTime_ = static_cast<float>(now);
+        // Benchmarks and the end-to-end tests read the rate from the debugger output.
+        char line[32];
+        std::snprintf(line, sizeof line, "fps %.2f\n", static_cast<double>(framesPerSecond_));
+        services_.system.debugOutput(line);
     }
 }

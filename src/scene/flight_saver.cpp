@@ -8,8 +8,9 @@ constexpr const char* settingsKeyPath = "Software\\Vantorel\\Screensavers\\Orbiv
 }  // namespace
 
 FlightSaver::FlightSaver(const HostServices& services, Clock& clock, ResourceLibrary& resources,
-                         MediaSystem& media)
-    : SaverHost(services), clock_(clock), resources_(resources), soundtrack_(media) {
+                         MediaSystem& media, GlyphRasterizer& glyphs)
+    : SaverHost(services), clock_(clock), resources_(resources), glyphs_(glyphs),
+      soundtrack_(media) {
     services_.system.initCommonControls();
     std::strncpy(registryKeyPath_, settingsKeyPath, sizeof registryKeyPath_ - 1);
     services_.system.loadString(titleStringId, title_, titleCapacity);
@@ -37,18 +38,6 @@ void FlightSaver::readFromKey(SettingsStore& store, StoreKey settingsKey) {
 
 void FlightSaver::writeToKey(SettingsStore& store, StoreKey settingsKey) {
     writeScreenSettings(store, settingsKey);
-}
-
-// The textures, geometry and fonts of the selected output are made here too.
-Result FlightSaver::createSceneResources() {
-    scene_.initScene(settings_, resources_, appTime_);
-    if (audioActive()) startSoundtrack();
-    return result::ok;
-}
-
-Result FlightSaver::releaseSceneResources() {
-    if (audioActive()) releaseSoundtrack();
-    return result::ok;
 }
 
 Result FlightSaver::advanceScene() {

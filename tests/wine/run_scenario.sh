@@ -42,6 +42,9 @@ done
 
 # Longer than any scenario, shorter than the ctest timeout, so clean-up still runs.
 scenario_timeout=240
+# Mesa's software rasteriser starts a thread per core in every drawing saver, and
+# the scenarios run side by side: two threads each keep the machine from drowning.
+export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
 
 wine_session_require_tools
 for file in "$windows_build/saver_driver.exe" "$windows_build/orbivane.scr"; do

@@ -3,6 +3,7 @@
 #include "display/multi_monitor.h"
 #include "host/frame_timer.h"
 #include "platform/win32/directshow_media.h"
+#include "platform/win32/gdi_glyph_rasterizer.h"
 #include "platform/win32/registry_store.h"
 #include "platform/win32/user_library_win32.h"
 #include "platform/win32/win32_clock.h"
@@ -24,9 +25,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     static RegistryStore store;
     static Win32DialogSystem dialogs(instance);
     static DirectShowMediaSystem media;
+    static GdiGlyphRasterizer glyphs;
 
     static FlightSaver saver(HostServices{system, windows, timer, monitors, store, dialogs}, clock,
-                             resources, media);
+                             resources, media, glyphs);
     saver.prepare(reinterpret_cast<ModuleHandle>(instance));
     saver.execute();
     return 0;

@@ -148,4 +148,16 @@ TEST(FrameStatistics, FirstFrameMeasuresAndThenOnlyAfterMoreThanASecond) {
     EXPECT_EQ(rig.host.frameCount_, 0u);
 }
 
+TEST(FrameStatistics, EveryMeasurementGoesToTheDebuggerOutput) {
+    HostRig rig("s.scr /t");
+    rig.clock.ticksPerSecond = 1000;
+    rig.clock.counter = 100000;
+    rig.host.refreshFrameStatistics();
+    for (int i = 0; i < 51; ++i) {
+        rig.clock.counter += 20;
+        rig.host.refreshFrameStatistics();
+    }
+    EXPECT_EQ(rig.system.debugLines, (std::vector<std::string>{"fps 0.01\n", "fps 50.00\n"}));
+}
+
 }  // namespace

@@ -284,9 +284,8 @@ inline gfx::RecordingAdapter hardwareAdapter(MonitorHandle monitor, const Rect& 
     return adapter;
 }
 
-// Everything a host needs, wired together. The Direct3D object it hands out
-// has one hardware adapter per monitor; its devices write to `calls`.
-struct HostRig {
+// The platform fakes a host works with.
+struct HostFakes {
     ManualClock clock;
     FrameTimer timer{clock};
     FakeSystemServices system;
@@ -295,8 +294,17 @@ struct HostRig {
     MultiMonitor monitors{userLibrary};
     MemoryStore store;
     FakeDialogSystem dialogs;
+
+    HostServices services() {
+        return HostServices{system, windows, timer, monitors, store, dialogs};
+    }
+};
+
+// Everything a host needs, wired together. The Direct3D object it hands out
+// has one hardware adapter per monitor; its devices write to `calls`.
+struct HostRig : HostFakes {
     std::shared_ptr<gfx::CallLog> calls = std::make_shared<gfx::CallLog>();
-    TestHost host{HostServices{system, windows, timer, monitors, store, dialogs}};
+    TestHost host{services()};
     std::vector<gfx::RecordingAdapter> adapters;
     gfx::RecordingDirect3D* direct3D = nullptr;  // the one handed out, while it lives
 

@@ -5,29 +5,16 @@
 #include <cstring>
 #include <string>
 
-#include "audio/scripted_media.h"
-#include "scene/saver_rig.h"
+#include "scene/flight_saver_rig.h"
 
 namespace {
 
 constexpr char defaultTrack[] = "C:\\Orbivane\\orbivane-soundtrack.mp3";
 
-class TestFlightSaver : public FlightSaver {
-public:
-    using FlightSaver::FlightSaver;
-    using SaverHost::appTime_;
-    using SaverHost::runMode_;
-};
-
-// The host rig's services, with a flight saver whose run mode and clock the test sets.
-struct SoundtrackRig : HostRig {
-    NoResources resources;
-    ScriptedMediaSystem media;
-    TestFlightSaver saver{HostServices{system, windows, timer, monitors, store, dialogs}, clock,
-                          resources, media};
-
-    explicit SoundtrackRig(RunMode mode) : HostRig("orbivane.scr /t") {
-        saver.runMode_ = mode;
+// A flight saver on one recording device, whose run mode and clock the test sets.
+struct SoundtrackRig : FlightRig {
+    explicit SoundtrackRig(RunMode mode) : FlightRig(1, mode) {
+        saver.selectOutput(0);
         media.playableFiles.insert(defaultTrack);
         std::strcpy(saver.settings().defaultAudioPath, defaultTrack);
         saver.settings().customAudioOn = 0;

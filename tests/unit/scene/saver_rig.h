@@ -6,6 +6,7 @@
 #include "gfx/recording_direct3d.h"
 #include "host/host_fakes.h"
 #include "scene/flight_saver.h"
+#include "text/fake_glyph_rasterizer.h"
 
 class NoResources : public ResourceLibrary {
 public:
@@ -16,8 +17,8 @@ public:
 struct SaverRig : HostRig {
     NoResources resources;
     ScriptedMediaSystem media;
-    FlightSaver saver{HostServices{system, windows, timer, monitors, store, dialogs}, clock, resources,
-                      media};
+    FakeGlyphRasterizer glyphs;
+    FlightSaver saver{services(), clock, resources, media, glyphs};
 
     explicit SaverRig(const std::string& line) : HostRig(line) {
         windows.clientRects[4242] = Rect{0, 0, 152, 112};

@@ -12,7 +12,8 @@ namespace {
 
 constexpr DWORD saverStyle = WS_POPUP | WS_VISIBLE;
 constexpr DWORD flagTimeoutMilliseconds = 15000;
-constexpr DWORD cursorSettleMilliseconds = 3000;
+// A poll: generous, since a saver drawing its flight on a busy machine answers slowly.
+constexpr DWORD cursorSettleMilliseconds = 10000;
 // Where the cursor rests when the saver starts: the system's own first mouse
 // message reports this position.
 constexpr POINT restingCursor{200, 150};

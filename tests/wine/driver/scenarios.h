@@ -25,6 +25,12 @@ void saverSilentOnBadFile(Report& report, const ScenarioArguments& arguments);
 
 void previewLayout(Report& report, const ScenarioArguments& arguments);
 void previewIgnoresInput(Report& report, const ScenarioArguments& arguments);
+void previewTitle(Report& report, const ScenarioArguments& arguments);
+
+void flightWindowed(Report& report, const ScenarioArguments& arguments);
+void flightFrameRate(Report& report, const ScenarioArguments& arguments);
+void flightFullScreen(Report& report, const ScenarioArguments& arguments);
+void flightTwoMonitors(Report& report, const ScenarioArguments& arguments);
 void previewPlaysNothing(Report& report, const ScenarioArguments& arguments);
 
 void quickExit(Report& report, const ScenarioArguments& arguments);

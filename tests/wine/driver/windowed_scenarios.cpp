@@ -8,7 +8,8 @@ namespace {
 
 constexpr DWORD windowedStyle = WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr RECT windowedClientArea{50, 50, 650, 450};
-constexpr DWORD cursorSettleMilliseconds = 3000;
+// A poll: generous, since a saver drawing its flight on a busy machine answers slowly.
+constexpr DWORD cursorSettleMilliseconds = 10000;
 
 POINT centreOf(const RECT& rect) {
     return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};

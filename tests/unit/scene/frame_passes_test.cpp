@@ -1,0 +1,373 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "flight_saver_rig.h"
+#include "core/bounded_text.h"
+#include "gfx/d3dx.h"
+
+namespace {
+
+namespace RS = gfx::RenderState;
+namespace TSS = gfx::TextureStageState;
+
+std::uint32_t bufferId(const SceneResources& table, int slotIndex) {
+    const auto* b = dynamic_cast<const gfx::RecordingVertexBuffer*>(table[slotIndex].buffer());
+    return b ? b->id() : 0;
+}
+
+std::uint32_t textureId(const SceneResources& table, int slotIndex) {
+    const auto* t = dynamic_cast<const gfx::RecordingTexture*>(table[slotIndex].texture());
+    return t ? t->id() : 0;
+}
+
+// A windowed saver with its resources made and the camera a little way into its path.
+struct FrameRig : FlightRig {
+    explicit FrameRig(RunMode mode = RunMode::Windowed) : FlightRig(1, mode) {
+        SaverSettings& s = saver.settings();
+        s.showNames = s.showDust = s.showFps = s.showPlanetInfo = 0;
+    }
+    void render(float appTime = 3.0f) {
+        if (table().isEmpty()) {
+            EXPECT_EQ(create(), result::ok);
+        }
+        saver.appTime_ = appTime;
+        saver.advanceScene();
+        device().draws.clear();
+        saver.renderScene();
+    }
+    // The draws that used one of the table's buffers.
+    std::vector<DrawSnapshot> drawsOf(int slotIndex) const {
+        std::vector<DrawSnapshot> found;
+        const std::uint32_t id = bufferId(table(), slotIndex);
+        for (const DrawSnapshot& d : devices[0]->draws) {
+            if (d.buffer == id) found.push_back(d);
+        }
+        return found;
+    }
+    std::vector<DrawSnapshot> textDraws() const {
+        std::vector<DrawSnapshot> found;
+        for (const DrawSnapshot& d : devices[0]->draws) {
+            if (d.vertexFormat == gfx::VertexFormat::screen) found.push_back(d);
+        }
+        return found;
+    }
+    int glowsShown() const {
+        int shown = 0;
+        for (const PlanetRecord& p : saver.scene().planets()) shown += p.glowShown ? 1 : 0;
+        return shown;
+    }
+};
+
+// A text's pen position and colour from its first quad, whose second vertex
+// is the glyph's top-left corner half a pixel up and left.
+struct TextPlace {
+    float x, y;
+    std::uint32_t colour;
+};
+
+TextPlace placeOf(const DrawSnapshot& draw) {
+    const std::vector<float>& v = draw.leadingVertices;
+    std::uint32_t colour = 0;
+    std::memcpy(&colour, &v[4], sizeof colour);
+    return TextPlace{v[7] + 0.5f, v[8] + 0.5f, colour};
+}
+
+TEST(FramePasses, FixedPassesDrawInOrderWithOneCallPerObject) {
+    FrameRig rig;
+    rig.render();
+    const SceneResources& t = rig.table();
+    std::vector<std::uint32_t> expected;
+    for (int face = 0; face < 6; ++face) expected.push_back(bufferId(t, slot::skyBox));
+    for (int k = 0; k < rig.glowsShown(); ++k) expected.push_back(bufferId(t, slot::spriteQuad));
+    for (int k = 1; k < body::count; ++k) expected.push_back(bufferId(t, slot::firstSphere + 3));
+    expected.push_back(bufferId(t, slot::saturnRing));
+    expected.push_back(bufferId(t, slot::uranusRing));
+    if (rig.saver.scene().flareVisible()) {
+        for (int k = 0; k < flareElementCount; ++k) expected.push_back(bufferId(t, slot::litSpriteQuad));
+    }
+    std::vector<std::uint32_t> drawn;
+    for (const DrawSnapshot& d : rig.device().draws) drawn.push_back(d.buffer);
+    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(rig.log->count(gfx::CallKind::endScene), 1u);
+}
+
+TEST(FramePasses, SkyFacesTurnWithTheCameraButStayAroundIt) {
+    FrameRig rig;
+    rig.render();
+    const auto sky = rig.drawsOf(slot::skyBox);
+    ASSERT_EQ(sky.size(), 6u);
+    const gfx::Matrix& view = rig.saver.scene().flight().viewMatrix();
+    for (std::uint32_t face = 0; face < 6; ++face) {
+        const DrawSnapshot& d = sky[face];
+        EXPECT_EQ(d.startVertex, 4 * face);
+        EXPECT_EQ(d.primitiveCount, 2u);
+        EXPECT_EQ(d.texture, textureId(rig.table(), slot::firstSkyFace + static_cast<int>(face)));
+        EXPECT_EQ(d.state(RS::zEnable), 0u);
+        EXPECT_EQ(d.state(RS::zWriteEnable), 0u);
+        EXPECT_EQ(d.stage(TSS::minFilter), gfx::TextureFilter::anisotropic);
+        EXPECT_EQ(d.stage(TSS::magFilter), gfx::TextureFilter::anisotropic);
+        EXPECT_FLOAT_EQ(d.view.m[3][0], 0);
+        EXPECT_FLOAT_EQ(d.view.m[3][1], -0.3f);
+        EXPECT_FLOAT_EQ(d.view.m[3][2], 0);
+        EXPECT_FLOAT_EQ(d.view.m[0][0], view.m[0][0]);
+        EXPECT_FLOAT_EQ(d.view.m[2][1], view.m[2][1]);
+        EXPECT_FLOAT_EQ(d.material.emissive.g, 1);
+    }
+}
+
+TEST(FramePasses, PlanetsAreLitWithTheAmbientTheSettingChooses) {
+    struct Case {
+        std::uint8_t ambient;
+        std::uint32_t expected;
+    };
+    for (const Case c : {Case{0, 0x00444444}, Case{1, 0x00999999}}) {
+        FrameRig rig;
+        rig.saver.settings().moreAmbient = c.ambient;
+        rig.render();
+        const auto planets = rig.drawsOf(slot::firstSphere + 3);
+        ASSERT_EQ(planets.size(), 9u);
+        for (const DrawSnapshot& d : planets) {
+            EXPECT_EQ(d.state(RS::ambient), c.expected);
+            EXPECT_EQ(d.state(RS::lighting), 1u);
+            EXPECT_TRUE(d.light0);
+            EXPECT_EQ(d.state(RS::zEnable), 1u);
+            EXPECT_EQ(d.primitiveCount, 2110u);
+            EXPECT_EQ(d.vertexFormat, gfx::VertexFormat::lit);
+            EXPECT_EQ(d.stride, 32u);
+        }
+    }
+}
+
+TEST(FramePasses, PlanetWorldScalesSpinsTiltsAndPlaces) {
+    FrameRig rig;
+    const float t = 6.0f;  // one radian of spin
+    rig.render(t);
+    const auto planets = rig.drawsOf(slot::firstSphere + 3);
+    ASSERT_EQ(planets.size(), 9u);
+    const PlanetRecord& earth = rig.saver.scene().planets()[body::earth];
+    gfx::Matrix expected, step;
+    gfx::matrixScaling(expected, earth.radius, earth.radius, earth.radius);
+    gfx::matrixMultiply(expected, expected, gfx::matrixRotationY(step, t / 6));
+    gfx::matrixMultiply(expected, expected, gfx::matrixRotationZ(step, earth.tilt));
+    gfx::matrixMultiply(expected, expected,
+                        gfx::matrixTranslation(step, earth.position.x, earth.position.y, earth.position.z));
+    const DrawSnapshot& d = planets[body::earth - 1];
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) EXPECT_NEAR(d.world.m[r][c], expected.m[r][c], 1e-4) << r << c;
+    }
+    EXPECT_EQ(d.texture, textureId(rig.table(), slot::surfaceBase + body::earth));
+}
+
+TEST(FramePasses, RingsAreDrawnTwoSidedAndBlended) {
+    FrameRig rig;
+    rig.render();
+    const auto saturn = rig.drawsOf(slot::saturnRing);
+    const auto uranus = rig.drawsOf(slot::uranusRing);
+    ASSERT_EQ(saturn.size(), 1u);
+    ASSERT_EQ(uranus.size(), 1u);
+    for (const DrawSnapshot& d : {saturn[0], uranus[0]}) {
+        EXPECT_EQ(d.state(RS::cullMode), gfx::Cull::none);
+        EXPECT_EQ(d.state(RS::alphaBlendEnable), 1u);
+        EXPECT_EQ(d.state(RS::destBlend), gfx::Blend::invSrcAlpha);
+        EXPECT_EQ(d.state(RS::zEnable), 1u);
+        EXPECT_EQ(d.primitiveCount, 128u);
+        EXPECT_EQ(d.texture, textureId(rig.table(), slot::ringTexture));
+    }
+    // The ring's axis (the world's y row) leans by the ring's tilt, not the planet's.
+    const float saturnRadius = rig.saver.scene().planets()[body::saturn].radius;
+    const float uranusRadius = rig.saver.scene().planets()[body::uranus].radius;
+    EXPECT_NEAR(saturn[0].world.m[1][1], saturnRadius * std::sqrt(0.5f), 1e-3);
+    EXPECT_NEAR(uranus[0].world.m[1][1], 0, 1e-3);
+    EXPECT_NEAR(uranus[0].world.m[1][0], -uranusRadius, 1e-3);
+}
+
+TEST(FramePasses, DustModulatesAlphaAndPutsItBackAfterwards) {
+    FrameRig rig;
+    rig.saver.settings().showDust = 1;
+    rig.render(3.0f);
+    rig.render(3.5f);  // dust spawns on the first update after the clock reset
+    const auto dust = rig.drawsOf(slot::spriteQuad);
+    ASSERT_GT(static_cast<int>(dust.size()), rig.glowsShown());
+    const DrawSnapshot& d = dust.back();
+    EXPECT_EQ(d.texture, textureId(rig.table(), slot::dust));
+    EXPECT_EQ(d.stage(TSS::alphaOp), gfx::TextureOp::modulate);
+    EXPECT_EQ(d.stage(TSS::alphaArg2), gfx::TextureArg::diffuse);
+    EXPECT_EQ(d.state(RS::zEnable), 1u);
+    EXPECT_EQ(rig.device().textureStageState(0, TSS::alphaOp), gfx::TextureOp::selectArg1);
+}
+
+TEST(FramePasses, FrameLeavesTheDeviceAsTheNextFrameExpects) {
+    FrameRig rig;
+    rig.saver.settings().showDust = 1;
+    rig.saver.settings().showNames = 1;
+    rig.render();
+    const gfx::RecordingDevice& d = rig.device();
+    EXPECT_EQ(d.renderState(RS::lighting), 0u);
+    EXPECT_FALSE(d.lightEnabled(0));
+    EXPECT_EQ(d.renderState(RS::alphaBlendEnable), 0u);
+    EXPECT_EQ(d.renderState(RS::zEnable), 0u);
+    EXPECT_EQ(d.renderState(RS::zWriteEnable), 1u);
+    EXPECT_EQ(d.renderState(RS::cullMode), gfx::Cull::counterClockwise);
+    EXPECT_EQ(d.textureStageState(0, TSS::minFilter), gfx::TextureFilter::anisotropic);
+    const gfx::Matrix& view = rig.saver.scene().flight().viewMatrix();
+    EXPECT_EQ(std::memcmp(d.transform(gfx::TransformType::view), &view, sizeof view), 0);
+}
+
+// The sprite lies in the view plane: seen through the view it is a plain scale.
+TEST(FramePasses, GlowsFaceTheCameraAndSitOnTheirBodies) {
+    FrameRig rig;
+    rig.render();
+    const auto glows = rig.drawsOf(slot::spriteQuad);
+    ASSERT_EQ(static_cast<int>(glows.size()), rig.glowsShown());
+    ASSERT_TRUE(rig.saver.scene().planets()[body::sun].glowShown);
+    const DrawSnapshot& sun = glows[0];
+    const PlanetRecord& record = rig.saver.scene().planets()[body::sun];
+    EXPECT_EQ(sun.texture, textureId(rig.table(), slot::sunGlow));
+    EXPECT_FLOAT_EQ(sun.world.m[3][0], record.position.x);
+    EXPECT_FLOAT_EQ(sun.world.m[3][2], record.position.z);
+    gfx::Matrix inView;
+    gfx::matrixMultiply(inView, sun.world, rig.saver.scene().flight().viewMatrix());
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(inView.m[r][c], r == c ? record.glowSize : 0.0f, 1e-2 * record.glowSize);
+        }
+    }
+}
+
+TEST(FramePasses, LabelsGoFarthestFirstAndFloatAboveTheirBodies) {
+    FrameRig rig;
+    rig.saver.settings().showNames = 1;
+    rig.render();
+    const auto labels = rig.drawsOf(slot::labelQuad);
+    std::vector<const PlanetDistance*> shown;
+    for (const PlanetDistance& e : rig.saver.scene().drawOrder()) {
+        if (rig.saver.scene().planets()[e.index].glowShown) shown.push_back(&e);
+    }
+    ASSERT_EQ(labels.size(), shown.size());
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const int k = shown[i]->index;
+        const PlanetRecord& record = rig.saver.scene().planets()[k];
+        EXPECT_EQ(labels[i].texture, textureId(rig.table(), slot::firstLabel + k));
+        const float lift = k == body::sun ? record.glowSize / 3 : record.glowSize * 1.25f;
+        EXPECT_NEAR(labels[i].world.m[3][1], record.position.y + lift, 1e-4) << k;
+        EXPECT_EQ(labels[i].state(RS::destBlend), gfx::Blend::destAlpha);
+        EXPECT_EQ(labels[i].state(RS::lighting), 0u);
+    }
+}
+
+TEST(FramePasses, FailedBeginSceneDrawsNothing) {
+    FrameRig rig;
+    ASSERT_EQ(rig.create(), result::ok);
+    rig.device().beginScene();  // a scene already open makes the next one fail
+    rig.log->clear();
+    EXPECT_EQ(rig.saver.renderScene(), result::ok);
+    EXPECT_TRUE(rig.device().draws.empty());
+    EXPECT_EQ(rig.log->count(gfx::CallKind::endScene), 0u);
+}
+
+TEST(FramePasses, PreviewDrawsOnlyTheSceneAndTheTitle) {
+    FrameRig rig(RunMode::Preview);
+    SaverSettings& s = rig.saver.settings();
+    s.showNames = s.showFps = s.showPlanetInfo = 1;
+    rig.render();
+    EXPECT_TRUE(rig.drawsOf(slot::labelQuad).empty());
+    const auto texts = rig.textDraws();
+    ASSERT_EQ(texts.size(), 4u);  // two lines, each over its shadow
+    // "VANTOREL" at (0.17 W + 1, 0.3 H) over its shadow, then "ORBIVANE" at 0.07 W, 0.55 H.
+    EXPECT_FLOAT_EQ(placeOf(texts[0]).x, 0.17f * 800);
+    EXPECT_FLOAT_EQ(placeOf(texts[0]).y, 0.3f * 600 + 1);
+    EXPECT_FLOAT_EQ(placeOf(texts[1]).x, 0.17f * 800 + 1);
+    EXPECT_EQ(placeOf(texts[1]).colour, 0xc8c8c8c8u);
+    EXPECT_FLOAT_EQ(placeOf(texts[2]).x, 0.07f * 800);
+    EXPECT_FLOAT_EQ(placeOf(texts[3]).y, 0.55f * 600);
+}
+
+TEST(FramePasses, FrameRateIsYellowAtTheTopLeftOverABlackShadow) {
+    FrameRig rig;
+    rig.saver.settings().showFps = 1;
+    rig.saver.framesPerSecond_ = 60;
+    rig.render();
+    const auto texts = rig.textDraws();
+    ASSERT_EQ(texts.size(), 2u);
+    // "60.00 fps" is 9 glyphs, 8 of them visible: one draw each.
+    EXPECT_EQ(texts[0].primitiveCount, 16u);
+    const TextPlace shadow = placeOf(texts[0]), text = placeOf(texts[1]);
+    EXPECT_FLOAT_EQ(shadow.x, 3);
+    EXPECT_FLOAT_EQ(shadow.y, 1);
+    EXPECT_EQ(shadow.colour, 0xff000000u);
+    EXPECT_FLOAT_EQ(text.x, 2);
+    EXPECT_FLOAT_EQ(text.y, 0);
+    EXPECT_EQ(text.colour, 0xc8ffff00u);
+}
+
+// The ticker's lines typed out in full, as when the camera passes a planet.
+void typeInfoLines(FlightRig& rig, std::int32_t intensity) {
+    // The test types the lines itself instead of flying past a planet.
+    auto& ticker = const_cast<InfoTicker&>(rig.saver.scene().ticker());
+    ticker.enabled = true;
+    ticker.intensity = intensity;
+    for (auto& line : ticker.lines) bounded::copyText(line, "Line");
+}
+
+TEST(FramePasses, InfoPanelLinesStandFromTheBottomUpInTheUsersColour) {
+    FrameRig rig;
+    rig.saver.settings().fontColour = FontColour{0x12, 0x34, 0x56};
+    ASSERT_EQ(rig.create(), result::ok);
+    typeInfoLines(rig, 100);
+    rig.device().draws.clear();
+    rig.saver.renderScene();
+    const auto texts = rig.textDraws();
+    ASSERT_EQ(texts.size(), 10u);  // five lines over their shadows
+    // On 800 x 600 the bottom line is drawn first, at (17, 545) over its shadow
+    // at (16, 546); the top line is last, at (17, 445).
+    const TextPlace bottomShadow = placeOf(texts[0]), bottom = placeOf(texts[1]);
+    EXPECT_FLOAT_EQ(bottomShadow.x, 16);
+    EXPECT_FLOAT_EQ(bottomShadow.y, 546);
+    EXPECT_FLOAT_EQ(bottom.x, 17);
+    EXPECT_FLOAT_EQ(bottom.y, 545);
+    EXPECT_FLOAT_EQ(placeOf(texts[9]).y, 445);
+    EXPECT_EQ(bottomShadow.colour, 0x64000000u);
+    EXPECT_EQ(bottom.colour, 0x64123456u);
+}
+
+TEST(FramePasses, EachScreenPlacesItsTextsByItsOwnSize) {
+    FlightRig rig(2);
+    ASSERT_EQ(rig.createSized(0, Rect{0, 0, 800, 600}), result::ok);
+    ASSERT_EQ(rig.createSized(1, Rect{800, 0, 1440, 480}), result::ok);
+    typeInfoLines(rig, 200);
+    const float expected[2][2] = {{17, 545}, {0.02f * 640 + 1, 0.95f * 480 - 25}};
+    for (int screen = 0; screen < 2; ++screen) {
+        rig.saver.selectOutput(static_cast<std::uint32_t>(screen));
+        rig.device(screen).draws.clear();
+        rig.saver.renderScene();
+        std::vector<DrawSnapshot> texts;
+        for (const DrawSnapshot& d : rig.device(screen).draws) {
+            if (d.vertexFormat == gfx::VertexFormat::screen) texts.push_back(d);
+        }
+        ASSERT_EQ(texts.size(), 10u) << screen;
+        EXPECT_FLOAT_EQ(placeOf(texts[1]).x, expected[screen][0]) << screen;
+        EXPECT_FLOAT_EQ(placeOf(texts[1]).y, expected[screen][1]) << screen;
+    }
+}
+
+// The host releases and recreates the resources around a reset; the fonts'
+// default-pool buffers and state blocks must be gone by then or Reset fails.
+TEST(FramePasses, DeviceResetRebuildsTheResourcesWithoutLeaks) {
+    FrameRig rig;
+    rig.render();
+    rig.saver.outputs_[0].resourcesAcquired = true;
+    const gfx::LiveResources before = rig.device().live();
+    const std::size_t stateBlocks = rig.device().stateBlockCount();
+    rig.device().cooperativeLevel.push(result::deviceNotReset);
+    rig.saver.drawFrame();
+    EXPECT_EQ(rig.device().resetCount(), 1u);
+    EXPECT_FALSE(rig.saver.errorPending());
+    EXPECT_TRUE(rig.saver.outputs_[0].resourcesAcquired);
+    EXPECT_EQ(rig.device().live().textures, before.textures);
+    EXPECT_EQ(rig.device().live().vertexBuffers, before.vertexBuffers);
+    EXPECT_EQ(rig.device().stateBlockCount(), stateBlocks);
+    EXPECT_EQ(rig.log->count(gfx::CallKind::endScene), 2u) << "the frame is drawn after the reset";
+}
+
+}  // namespace
