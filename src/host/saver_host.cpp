@@ -90,7 +90,7 @@ Result SaverHost::execute() {
             // nothing would ever tell it to end.
             break;
         case RunMode::SetPassword:
-            // The system's password-change dialog opens here.
+            runPasswordChange();
             break;
     }
     adapters_.clear();

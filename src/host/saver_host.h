@@ -93,6 +93,13 @@ protected:
     void requestEnd();
     void shutDown();
 
+    // The system's screen-saver password.
+    void loadPasswordHook();
+    void checkPasswordAndEnd();
+    void restoreSaverWindows();
+    void remakeDevicesAfterRejection();
+    void unloadPasswordHook();
+    void runPasswordChange();
     // Adapters and devices.
     bool listAdapters();
     DeviceAcceptance deviceAcceptance();
@@ -101,6 +108,7 @@ protected:
     void setUpWindowedOutput();
     void placeMonitors();
     void beginOutputs();
+    void beginOutput(std::uint32_t index);
     std::int32_t findFirstUsableAdapter() const;
     Result createFullScreenDevice(ScreenOutput& output);
     Result createWindowedDevice(ScreenOutput& output);
@@ -111,6 +119,7 @@ protected:
     // Outputs.
     void selectOutput(std::uint32_t index);
     void releaseDevices();
+    void giveUpDevices();
     void setProjection(float nearPlane, float farPlane);
 
     // Per-screen display settings, read and written at the end of the
@@ -144,6 +153,7 @@ protected:
     std::uint32_t mouseMoves_ = 0;
     bool legacyPassword_ = false;
     bool checkingPassword_ = false;
+    bool passwordLibraryLoaded_ = false;
     bool passwordCheckLoaded_ = false;
     bool windowed_ = false;
     bool desktopMode_ = false;

@@ -99,18 +99,20 @@ void SaverHost::placeMonitors() {
 // The application's resources for every output; a failure does not stop the others.
 void SaverHost::beginOutputs() {
     if (errorPending_) return;
-    for (std::uint32_t i = 0; i < outputCount_; ++i) {
-        selectOutput(i);
-        ScreenOutput& output = outputs_[i];
-        if (failed(beginDeviceUse())) {
-            recordError(result::sceneResourcesFailed);
-            continue;
-        }
-        output.deviceUseBegun = true;
-        if (failed(createSceneResources())) {
-            recordError(result::sceneResourcesFailed);
-            continue;
-        }
-        output.resourcesAcquired = true;
+    for (std::uint32_t i = 0; i < outputCount_; ++i) beginOutput(i);
+}
+
+void SaverHost::beginOutput(std::uint32_t index) {
+    selectOutput(index);
+    ScreenOutput& output = outputs_[index];
+    if (failed(beginDeviceUse())) {
+        recordError(result::sceneResourcesFailed);
+        return;
     }
+    output.deviceUseBegun = true;
+    if (failed(createSceneResources())) {
+        recordError(result::sceneResourcesFailed);
+        return;
+    }
+    output.resourcesAcquired = true;
 }

@@ -10,7 +10,7 @@ constexpr std::uint32_t sleepBeforeFrameMs = 10;
 
 Result SaverHost::runFrameLoop() {
     legacyPassword_ = services_.system.platformId() == legacyPlatformId;
-    // On that family the saver mode loads the system's password hook here.
+    loadPasswordHook();
     services_.timer(FrameTimer::Command::Start);
 
     if (!errorPending_) {

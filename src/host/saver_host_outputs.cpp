@@ -16,6 +16,13 @@ void SaverHost::selectOutput(std::uint32_t index) {
 }
 
 void SaverHost::releaseDevices() {
+    giveUpDevices();
+    outputCount_ = 0;
+    direct3D_.reset();
+}
+
+// Every output keeps its record, so its device can be made again.
+void SaverHost::giveUpDevices() {
     for (std::uint32_t i = 0; i < outputCount_; ++i) {
         selectOutput(i);
         ScreenOutput& output = outputs_[i];
@@ -30,8 +37,6 @@ void SaverHost::releaseDevices() {
         currentDevice_ = nullptr;
         output.device.reset();
     }
-    outputCount_ = 0;
-    direct3D_.reset();
 }
 
 // One wide view across all monitors, or the whole view on each.

@@ -124,7 +124,10 @@ void SaverHost::requestEnd() {
     const bool acts = runMode_ == RunMode::Windowed ||
                       (runMode_ == RunMode::Saver && !checkingPassword_);
     if (!acts) return;
-    // On the Windows 95/98/Me family the system's password dialog decides here.
+    if (runMode_ == RunMode::Saver && legacyPassword_ && passwordCheckLoaded_) {
+        checkPasswordAndEnd();
+        return;
+    }
     shutDown();
 }
 
@@ -132,6 +135,7 @@ void SaverHost::shutDown() {
     if (runMode_ == RunMode::Saver) services_.system.setScreenSaverRunning(false);
     releaseDevices();
     cleanUpOnExit();
+    unloadPasswordHook();
     services_.windows.postQuitMessage();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/handles.h"
 #include "gfx/device.h"
+#include "host/password_services.h"
 
 // Operating-system services the host needs beside windows and clocks.
 class SystemServices {
@@ -23,6 +24,8 @@ public:
     virtual void showErrorMessage(WindowHandle owner, const char* text, const char* caption) = 0;
     // One line for whoever watches the debugger output (OutputDebugString).
     virtual void debugOutput(const char* line) = 0;
+    // The screen-saver password component of the Windows 95/98/Me family.
+    virtual PasswordServices& password() = 0;
     // Null when the system has no Direct3D 8.
     virtual std::unique_ptr<gfx::Direct3D> createDirect3D() = 0;
 };

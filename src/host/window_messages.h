@@ -28,6 +28,11 @@ constexpr std::uintptr_t previousWindow = 0xF050;
 
 constexpr std::uintptr_t powerSuspendRequest = 4;  // PBT_APMSUSPEND
 
+namespace showCommand {
+constexpr std::uint32_t showMaximized = 3;  // SW_SHOWMAXIMIZED
+constexpr std::uint32_t restore = 9;        // SW_RESTORE
+}  // namespace showCommand
+
 namespace windowStyle {
 constexpr std::uint32_t child = 0x40000000;
 constexpr std::uint32_t popup = 0x80000000;

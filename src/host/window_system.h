@@ -57,6 +57,7 @@ public:
     virtual void setTimer(WindowHandle window, std::uint32_t id, std::uint32_t milliseconds) = 0;
     virtual void killTimer(WindowHandle window, std::uint32_t id) = 0;
     virtual void hideCursor() = 0;
+    virtual void showWindow(WindowHandle window, std::uint32_t command) = 0;
 
     // A rectangle in screen coordinates turned into the window's client ones.
     virtual Rect screenToClient(WindowHandle window, const Rect& screenRect) = 0;

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "host/system_services.h"
+#include "platform/win32/win32_password_services.h"
 
 class Win32SystemServices : public SystemServices {
 public:
@@ -16,8 +17,10 @@ public:
     int loadString(std::uint32_t id, char* buffer, int capacity) override;
     void showErrorMessage(WindowHandle owner, const char* text, const char* caption) override;
     void debugOutput(const char* line) override;
+    PasswordServices& password() override { return password_; }
     std::unique_ptr<gfx::Direct3D> createDirect3D() override;
 
 private:
     HINSTANCE instance_;
+    Win32PasswordServices password_;
 };

@@ -111,6 +111,10 @@ void Win32WindowSystem::killTimer(WindowHandle window, std::uint32_t id) {
 
 void Win32WindowSystem::hideCursor() { SetCursor(nullptr); }
 
+void Win32WindowSystem::showWindow(WindowHandle window, std::uint32_t command) {
+    ShowWindow(toHwnd(window), static_cast<int>(command));
+}
+
 Rect Win32WindowSystem::screenToClient(WindowHandle window, const Rect& screenRect) {
     POINT corners[2] = {{screenRect.left, screenRect.top}, {screenRect.right, screenRect.bottom}};
     ScreenToClient(toHwnd(window), &corners[0]);

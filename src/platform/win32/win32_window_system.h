@@ -23,6 +23,7 @@ public:
     void setTimer(WindowHandle window, std::uint32_t id, std::uint32_t milliseconds) override;
     void killTimer(WindowHandle window, std::uint32_t id) override;
     void hideCursor() override;
+    void showWindow(WindowHandle window, std::uint32_t command) override;
     Rect screenToClient(WindowHandle window, const Rect& screenRect) override;
     void invalidateRect(WindowHandle window, const Rect& rect) override;
     void invalidateWindow(WindowHandle window) override;

@@ -31,6 +31,7 @@ public:
     int classRegistrations = 0;
     int quitPosts = 0;
     int cursorHides = 0;
+    std::vector<std::pair<WindowHandle, std::uint32_t>> shownWindows;
     int blackFills = 0;
     int failCreationNumber = 0;  // 1 = the first creation fails
     std::vector<std::pair<WindowHandle, Rect>> moves;
@@ -86,6 +87,9 @@ public:
     }
     void killTimer(WindowHandle, std::uint32_t id) override { timersKilled.push_back(id); }
     void hideCursor() override { ++cursorHides; }
+    void showWindow(WindowHandle window, std::uint32_t command) override {
+        shownWindows.push_back({window, command});
+    }
 
     // Painting, by the window painted: its context is its handle times 100.
     struct PaintStep {
@@ -135,6 +139,43 @@ private:
     }
 };
 
+// The password component on cue: what loads, what the dialog answers, and
+// every call in order.
+class FakePasswordServices : public PasswordServices {
+public:
+    bool libraryPresent = true;
+    bool checkPresent = true;
+    bool changeLibraryPresent = true;
+    bool changePresent = true;
+    std::vector<bool> answers;  // one per check, in order; rejected once they run out
+    std::function<void()> duringCheck;
+    std::vector<std::string> calls;
+    std::vector<WindowHandle> checkWindows;
+    std::vector<WindowHandle> changeOwners;
+
+    bool loadPasswordLibrary() override { return record("loadPassword", libraryPresent); }
+    bool findPasswordCheck() override { return record("findCheck", checkPresent); }
+    bool verifyPassword(WindowHandle window) override {
+        checkWindows.push_back(window);
+        if (duringCheck) duringCheck();
+        const std::size_t index = checkWindows.size() - 1;
+        return record("verify", index < answers.size() && answers[index]);
+    }
+    void unloadPasswordLibrary() override { calls.push_back("unloadPassword"); }
+    bool loadChangeLibrary() override { return record("loadChange", changeLibraryPresent); }
+    bool changePassword(WindowHandle owner) override {
+        changeOwners.push_back(owner);
+        return record("change", changePresent);
+    }
+    void unloadChangeLibrary() override { calls.push_back("unloadChange"); }
+
+private:
+    bool record(const char* call, bool answer) {
+        calls.push_back(call);
+        return answer;
+    }
+};
+
 class FakeSystemServices : public SystemServices {
 public:
     std::string line = "orbivane.scr /s";
@@ -144,6 +185,7 @@ public:
     std::vector<std::string> debugLines;
     std::map<std::uint32_t, std::string> strings;
     std::function<std::unique_ptr<gfx::Direct3D>()> direct3DFactory;
+    FakePasswordServices passwordServices;
     std::function<void()> onSleep;
     int sleeps = 0;
     int idlePriority = 0;
@@ -168,6 +210,7 @@ public:
         errorBoxes.push_back(text);
     }
     void debugOutput(const char* line) override { debugLines.push_back(line); }
+    PasswordServices& password() override { return passwordServices; }
     std::unique_ptr<gfx::Direct3D> createDirect3D() override {
         return direct3DFactory ? direct3DFactory() : nullptr;
     }
@@ -293,6 +336,7 @@ struct HostFakes {
     FakeUserLibrary userLibrary;
     MultiMonitor monitors{userLibrary};
     MemoryStore store;
+    FakePasswordServices& password = system.passwordServices;
     FakeDialogSystem dialogs;
 
     HostServices services() {

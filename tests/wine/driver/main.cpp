@@ -33,6 +33,8 @@ const NamedScenario scenarios[] = {
     {"preview-plays-nothing", previewPlaysNothing},
     {"quick-exit", quickExit},
     {"settings-error-box", settingsErrorBox},
+    {"password-check", passwordCheck},
+    {"password-change", passwordChange},
     {"saver-error-box", saverErrorBox},
     {"preview-error-box", previewErrorBox},
     {"preview-stores-nothing", previewStoresNothing},
