@@ -2,7 +2,15 @@
 # Builds orbivane.scr and runs it under Wine: on $DISPLAY when there is one,
 # otherwise for a few seconds on a virtual display, leaving a screenshot behind.
 # Arguments go to the saver (default /t, the windowed mode), e.g. ./run.sh /s
+# ./run.sh --installed [switches] installs the saver with its Windows installer
+# (silently, into the run prefix) and runs the installed copy, as a user has it.
 set -euo pipefail
+
+installed=false
+if [[ "${1:-}" == "--installed" ]]; then
+  installed=true
+  shift
+fi
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$repo/build/windows"
@@ -36,17 +44,29 @@ prepare_prefix() {
   wine_session_set_default_audio "$build/orbivane-soundtrack.mp3"
 }
 
+saver="$build/orbivane.scr"
+# The installer puts the saver into the system folder and makes it the current one.
+install_saver() {
+  local setup
+  setup="$(ls "$build"/Orbivane-Setup-*.exe | head -n 1)"
+  echo "installing $(basename "$setup") silently into $prefix"
+  "$WINE_SESSION_WINE" start /wait /unix "$setup" /S
+  saver='C:\windows\system32\orbivane.scr'
+}
+
 if [[ -n "${DISPLAY:-}" ]]; then
   prepare_prefix
-  exec "$WINE_SESSION_WINE" "$build/orbivane.scr" "$@"
+  if $installed; then install_saver; fi
+  exec "$WINE_SESSION_WINE" "$saver" "$@"
 fi
 
 wine_session_begin
 # A white root, so the saver's black window stands out in the screenshot.
 wine_session_start_display -wr
 prepare_prefix
-echo "running orbivane.scr $* on the virtual display $DISPLAY for ${headless_seconds}s"
-"$WINE_SESSION_WINE" "$build/orbivane.scr" "$@" &
+if $installed; then install_saver; fi
+echo "running $saver $* on the virtual display $DISPLAY for ${headless_seconds}s"
+"$WINE_SESSION_WINE" "$saver" "$@" &
 saver=$!
 sleep "$headless_seconds"
 wine_session_screenshot "$screenshot"

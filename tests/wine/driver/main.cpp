@@ -33,6 +33,7 @@ const NamedScenario scenarios[] = {
     {"preview-plays-nothing", previewPlaysNothing},
     {"quick-exit", quickExit},
     {"settings-error-box", settingsErrorBox},
+    {"installer", installerScenario},
     {"password-check", passwordCheck},
     {"password-change", passwordChange},
     {"saver-error-box", saverErrorBox},

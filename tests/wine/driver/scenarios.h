@@ -50,6 +50,7 @@ void settingsDialogSwatch(Report& report, const ScenarioArguments& arguments);
 void displayDialogOneAdapter(Report& report, const ScenarioArguments& arguments);
 void displayDialogMonitors(Report& report, const ScenarioArguments& arguments);
 
+void installerScenario(Report& report, const ScenarioArguments& arguments);
 void passwordCheck(Report& report, const ScenarioArguments& arguments);
 void passwordChange(Report& report, const ScenarioArguments& arguments);
 void settingsFirstRun(Report& report, const ScenarioArguments& arguments);
