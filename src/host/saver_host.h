@@ -171,7 +171,8 @@ protected:
     gfx::SurfaceDescription backBufferDescription_;
     char title_[titleCapacity] = "Screen Saver";
     char registryKeyPath_[titleCapacity] = {};
-    float appTime_ = 0;
+    // Double: a float loses the frame's resolution within hours, and savers run for days.
+    double appTime_ = 0;
     float elapsedTime_ = 0;
     float framesPerSecond_ = 0;
 

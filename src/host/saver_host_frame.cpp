@@ -40,7 +40,7 @@ Result SaverHost::runFrameLoop() {
 }
 
 void SaverHost::drawFrame() {
-    appTime_ = static_cast<float>(services_.timer(FrameTimer::Command::Application));
+    appTime_ = services_.timer(FrameTimer::Command::Application);
     elapsedTime_ = static_cast<float>(services_.timer(FrameTimer::Command::Elapsed));
     advanceScene();
     refreshFrameStatistics();

@@ -1,5 +1,7 @@
 #include "scene/camera_path.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -13,25 +15,33 @@ const char* const keyFormat =
     "cx=%lf cy=%lf cz=%lf ";
 constexpr int keyFieldCount = 14;
 
+// "nan", "inf" and numbers beyond the float range scan, but no key can hold them.
+bool fitsFloat(double value) { return std::isfinite(value) && std::fabs(value) <= FLT_MAX; }
+
+bool allFitFloat(const double* values, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (!fitsFloat(values[i])) return false;
+    }
+    return true;
+}
+
 gfx::Vector3 toVector(const double v[3]) {
     return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])};
 }
 
-// Reads one zero-terminated line; false when it does not hold all fourteen values.
+// Reads one zero-terminated line; false when it does not hold all fourteen values
+// or one of them is not a finite float.
 bool parseKeyLine(const char* line, CameraKey& key) {
     int number = 0;
-    double time = 0, position[3] = {}, positionTangent[3] = {}, lookAt[3] = {},
-           lookAtTangent[3] = {};
-    const int read = std::sscanf(line, keyFormat, &number, &time, &position[0], &position[1],
-                                 &position[2], &positionTangent[0], &positionTangent[1],
-                                 &positionTangent[2], &lookAt[0], &lookAt[1], &lookAt[2],
-                                 &lookAtTangent[0], &lookAtTangent[1], &lookAtTangent[2]);
-    if (read != keyFieldCount) return false;
-    key.time = static_cast<float>(time);
-    key.position = toVector(position);
-    key.positionTangent = toVector(positionTangent);
-    key.lookAt = toVector(lookAt);
-    key.lookAtTangent = toVector(lookAtTangent);
+    double v[keyFieldCount - 1] = {};  // tim, then the four vectors in line order
+    const int read = std::sscanf(line, keyFormat, &number, &v[0], &v[1], &v[2], &v[3], &v[4],
+                                 &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11], &v[12]);
+    if (read != keyFieldCount || !allFitFloat(v, keyFieldCount - 1)) return false;
+    key.time = static_cast<float>(v[0]);
+    key.position = toVector(&v[1]);
+    key.positionTangent = toVector(&v[4]);
+    key.lookAt = toVector(&v[7]);
+    key.lookAtTangent = toVector(&v[10]);
     return true;
 }
 
@@ -83,5 +93,8 @@ void loadCameraPath(ResourceLibrary& resources, int resourceId, CameraPath& path
 }
 
 void scaleKeyTimes(CameraPath& path, float factor) {
-    for (std::int32_t i = 0; i < path.keyCount; ++i) path.keys[i].time *= factor;
+    for (std::int32_t i = 0; i < path.keyCount; ++i) {
+        const double scaled = static_cast<double>(path.keys[i].time) * factor;
+        path.keys[i].time = static_cast<float>(std::fmax(-FLT_MAX, std::fmin(FLT_MAX, scaled)));
+    }
 }

@@ -29,5 +29,6 @@ void parseCameraPath(const char* text, std::size_t size, CameraPath& path);
 // Finds the "CAM" resource with that id and parses it; a missing resource gives 0 keys.
 void loadCameraPath(ResourceLibrary& resources, int resourceId, CameraPath& path);
 
-// Multiplies every loaded key's time by the camera time factor.
+// Multiplies every loaded key's time by the camera time factor; a product
+// beyond the float range stays at its end instead of becoming infinite.
 void scaleKeyTimes(CameraPath& path, float factor);

@@ -1,5 +1,8 @@
 #include "scene/flight_controller.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include "gfx/d3dx.h"
 
 namespace {
@@ -10,6 +13,19 @@ gfx::Matrix identityMatrix() {
     gfx::Matrix m;
     gfx::matrixIdentity(m);
     return m;
+}
+
+bool isFinite(const gfx::Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool isFinite(const gfx::Matrix& m) {
+    for (const auto& row : m.m) {
+        for (float value : row) {
+            if (!std::isfinite(value)) return false;
+        }
+    }
+    return true;
 }
 
 void componentsOf(const gfx::Vector3& v, double out[3]) {
@@ -48,15 +64,15 @@ gfx::Vector3 evaluateCubic(const FlightController::Cubic& cubic, float s) {
 
 FlightController::FlightController() : view_(identityMatrix()) {}
 
-void FlightController::resetFlight(float appTime) {
+void FlightController::resetFlight(double appTime) {
     keyIndex_ = 0;
     advance_ = true;
     segmentParameter_ = 0;
     pathStart_ = appTime;
 }
 
-void FlightController::updateCamera(const CameraPath& path, float appTime, gfx::Device* device) {
-    pathTime_ = appTime - pathStart_;
+void FlightController::updateCamera(const CameraPath& path, double appTime, gfx::Device* device) {
+    pathTime_ = static_cast<float>(appTime - pathStart_);
     if (path.keyCount < 2) {
         // No segment to play: the camera keeps its place and the path clock restarts.
         keyIndex_ = 0;
@@ -72,11 +88,9 @@ void FlightController::updateCamera(const CameraPath& path, float appTime, gfx::
                 pathStart_ = appTime;
             }
         }
-        eye_ = evaluateCubic(positionCurve_, segmentParameter_);
-        lookAt_ = evaluateCubic(lookAtCurve_, segmentParameter_);
+        placeCamera();
         segmentParameter_ = parameterAt(pathTime_);
         advance_ = segmentParameter_ >= 1;
-        gfx::matrixLookAtLH(view_, eye_, lookAt_, upVector);
     }
     if (device != nullptr) device->setTransform(gfx::TransformType::view, view_);
 }
@@ -89,9 +103,25 @@ void FlightController::setUpSegment(const CameraKey& from, const CameraKey& to) 
     segmentEnd_ = to.time;
 }
 
+// Keys near the ends of the float range can carry the curve beyond it: such a
+// frame keeps the last camera instead of a non-finite one.
+void FlightController::placeCamera() {
+    const gfx::Vector3 eye = evaluateCubic(positionCurve_, segmentParameter_);
+    const gfx::Vector3 lookAt = evaluateCubic(lookAtCurve_, segmentParameter_);
+    gfx::Matrix view;
+    gfx::matrixLookAtLH(view, eye, lookAt, upVector);
+    if (!isFinite(eye) || !isFinite(lookAt) || !isFinite(view)) return;
+    eye_ = eye;
+    lookAt_ = lookAt;
+    view_ = view;
+}
+
 float FlightController::parameterAt(float pathTime) const {
     const float duration = segmentEnd_ - segmentStart_;
-    // Key times out of order would divide by zero or never end the segment: pass it at once.
-    if (!(duration > 0)) return 1;
-    return (pathTime - segmentStart_) / duration;
+    const float parameter = (pathTime - segmentStart_) / duration;
+    // Key times out of order would divide by zero or never end the segment, and
+    // times near the ends of the float range can make the parameter infinite or
+    // not a number: pass such a segment at once.
+    if (!(duration > 0) || !(std::fabs(parameter) <= FLT_MAX)) return 1;
+    return parameter;
 }

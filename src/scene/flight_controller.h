@@ -16,10 +16,11 @@ public:
 
     FlightController();
 
-    void resetFlight(float appTime);
+    // Application times are doubles; the path's own times fit a float.
+    void resetFlight(double appTime);
     // device may be null (no device selected): then no transform is set.
     // With fewer than two keys there is no segment: the camera stays where it is.
-    void updateCamera(const CameraPath& path, float appTime, gfx::Device* device);
+    void updateCamera(const CameraPath& path, double appTime, gfx::Device* device);
 
     const gfx::Vector3& eyePosition() const { return eye_; }
     const gfx::Vector3& lookAtPoint() const { return lookAt_; }
@@ -32,17 +33,19 @@ public:
     float segmentStartTime() const { return segmentStart_; }
     float segmentEndTime() const { return segmentEnd_; }
     float pathTime() const { return pathTime_; }
-    float pathStartTime() const { return pathStart_; }
+    double pathStartTime() const { return pathStart_; }
 
 private:
     void setUpSegment(const CameraKey& from, const CameraKey& to);
+    void placeCamera();
     float parameterAt(float pathTime) const;
 
     std::int32_t keyIndex_ = 0;
     bool advance_ = true;
     float segmentParameter_ = 0;
     float segmentStart_ = 0, segmentEnd_ = 0;
-    float pathTime_ = 0, pathStart_ = 0;
+    float pathTime_ = 0;
+    double pathStart_ = 0;
     Cubic positionCurve_, lookAtCurve_;
     gfx::Vector3 eye_, lookAt_;
     gfx::Matrix view_;

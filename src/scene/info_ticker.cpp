@@ -14,8 +14,8 @@ constexpr float nearRadii = 8;
 
 // Truncates toward zero; values beyond the 32-bit range saturate instead of
 // being undefined.
-std::int32_t truncatedCount(float characters) {
-    constexpr float twoToThe31 = 2147483648.0f;
+std::int32_t truncatedCount(double characters) {
+    constexpr double twoToThe31 = 2147483648.0;
     if (std::isnan(characters)) return 0;
     if (characters >= twoToThe31) return std::numeric_limits<std::int32_t>::max();
     if (characters < -twoToThe31) return std::numeric_limits<std::int32_t>::min();
@@ -35,7 +35,7 @@ void InfoTicker::resetInfoTicker(bool enable) {
     currentBody = 0;
 }
 
-void InfoTicker::updateInfoTicker(float appTime, const gfx::Vector3& eye,
+void InfoTicker::updateInfoTicker(double appTime, const gfx::Vector3& eye,
                                   const std::array<PlanetRecord, body::count>& planets) {
     if (!enabled) return;
     if (active && currentBody >= 0 && currentBody < body::count) {
@@ -44,7 +44,7 @@ void InfoTicker::updateInfoTicker(float appTime, const gfx::Vector3& eye,
     proximityStep(eye, planets);
 }
 
-void InfoTicker::typingStep(float appTime, const PlanetRecord& record) {
+void InfoTicker::typingStep(double appTime, const PlanetRecord& record) {
     if (!started) {
         startTime = appTime;
         started = true;

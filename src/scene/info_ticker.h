@@ -15,7 +15,7 @@ struct InfoTicker {
     bool enabled = false;
     bool active = false;   // a run (typing, showing or fading) is under way
     bool started = false;  // the run's start time has been taken
-    float startTime = 0;
+    double startTime = 0;
     std::int32_t typedCount = 0;  // compared as unsigned
     std::int32_t intensity = 0;   // 0 to 200, the text alpha
     std::int32_t fadeReference = 9999;
@@ -29,11 +29,11 @@ struct InfoTicker {
     // Leaves start time, typed count, started and the lines as they are.
     void resetInfoTicker(bool enable);
     // eye is the previous frame's eye position.
-    void updateInfoTicker(float appTime, const gfx::Vector3& eye,
+    void updateInfoTicker(double appTime, const gfx::Vector3& eye,
                           const std::array<PlanetRecord, body::count>& planets);
 
 private:
-    void typingStep(float appTime, const PlanetRecord& record);
+    void typingStep(double appTime, const PlanetRecord& record);
     void fillLines(const PlanetRecord& record);
     void fadeStep();
     void resetStep();

@@ -3,7 +3,7 @@
 #include "scene/lens_flare.h"
 
 void SolarScene::initScene(const SaverSettings& settings, ResourceLibrary& resources,
-                           float appTime) {
+                           double appTime) {
     buildCatalogue(catalogue_);
     loadCameraPath(resources, cameraPathResourceId(settings.cameraChoice), path_);
     scaleKeyTimes(path_, settings.cameraSpeed);
@@ -13,7 +13,7 @@ void SolarScene::initScene(const SaverSettings& settings, ResourceLibrary& resou
     ticker_.resetInfoTicker(settings.showPlanetInfo != 0);
 }
 
-Result SolarScene::advanceScene(float appTime, const SaverSettings& settings,
+Result SolarScene::advanceScene(double appTime, const SaverSettings& settings,
                                 gfx::Device* device, Clock& clock) {
     // The draw order and the ticker use the eye of the previous frame.
     updateDrawOrder(catalogue_.planets, flight_.eyePosition(), drawOrder_);

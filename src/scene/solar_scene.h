@@ -19,9 +19,10 @@
 // every creation of the device resources, and the step of one frame.
 class SolarScene {
 public:
-    void initScene(const SaverSettings& settings, ResourceLibrary& resources, float appTime);
+    // appTime is the host's application time, in double precision for long runs.
+    void initScene(const SaverSettings& settings, ResourceLibrary& resources, double appTime);
     // Always succeeds. clock.milliseconds() seeds the dust spawns.
-    Result advanceScene(float appTime, const SaverSettings& settings, gfx::Device* device,
+    Result advanceScene(double appTime, const SaverSettings& settings, gfx::Device* device,
                         Clock& clock);
 
     const std::array<PlanetRecord, body::count>& planets() const { return catalogue_.planets; }

@@ -86,9 +86,9 @@ void StarDust::spawn(const gfx::Vector3& eye, Clock& clock, RandomGenerator& ran
     }
 }
 
-void StarDust::updateDust(float appTime, const gfx::Vector3& eye, const gfx::ColorValue& sunGlow,
+void StarDust::updateDust(double appTime, const gfx::Vector3& eye, const gfx::ColorValue& sunGlow,
                           Clock& clock, RandomGenerator& random) {
-    spawnClock_ += appTime - lastUpdateTime_;
+    spawnClock_ += static_cast<float>(appTime - lastUpdateTime_);
     lastUpdateTime_ = appTime;
     if (spawnClock_ > spawnInterval) {
         spawn(eye, clock, random);

@@ -26,12 +26,12 @@ public:
     void resetDustClock();
     // Spawns, fades and sorts the particles farthest first. The generator is
     // seeded from the millisecond clock before every spawn.
-    void updateDust(float appTime, const gfx::Vector3& eye, const gfx::ColorValue& sunGlow,
+    void updateDust(double appTime, const gfx::Vector3& eye, const gfx::ColorValue& sunGlow,
                     Clock& clock, RandomGenerator& random);
 
     const Particles& particles() const { return particles_; }
     Particles& particles() { return particles_; }
-    float lastUpdateTime() const { return lastUpdateTime_; }
+    double lastUpdateTime() const { return lastUpdateTime_; }
     float spawnClock() const { return spawnClock_; }
     bool firstFillPending() const { return firstFill_; }
 
@@ -39,7 +39,7 @@ private:
     void spawn(const gfx::Vector3& eye, Clock& clock, RandomGenerator& random);
 
     Particles particles_;
-    float lastUpdateTime_ = 0;
+    double lastUpdateTime_ = 0;
     float spawnClock_ = 0;
     bool firstFill_ = false;
 };

@@ -4,8 +4,12 @@
 #include <cmath>
 #include <sstream>
 
+#include "flight_samples.h"
 #include "path_flight_check.h"
 #include "path_format_check.h"
+#include "path_motion_check.h"
+#include "path_ticker_check.h"
+#include "path_view_check.h"
 #include "scene/catalogue.h"
 
 namespace pathcheck {
@@ -26,6 +30,26 @@ void measureExtents(const CameraPath& path, CheckReport& report) {
     report.duration = path.keys[path.keyCount - 1].time;
 }
 
+void describeFigures(const CheckReport& report, const Catalogue& catalogue, std::ostream& out) {
+    const MotionFigures& motion = report.motion;
+    out << "  fastest turn of the view: " << motion.turnRate << " degrees/s at t = "
+        << motion.turnTime << "\n";
+    out << "  largest speed change at a key: " << motion.speedJump << " units/s";
+    if (motion.speedJumpKey > 0) out << " at key " << motion.speedJumpKey;
+    out << "\n";
+    out << "  largest acceleration: " << motion.acceleration << " units/s^2 at t = "
+        << motion.accelerationTime << "\n";
+    out << "  large in view (2 degrees or more):";
+    for (const VisitView& view : report.visitViews) {
+        out << " " << catalogue.planets[view.body].name << " " << view.secondsInView << " s";
+    }
+    out << "\n  a body 1 degree across in view: " << report.coverage * 100
+        << " % of the flight; longest without: " << report.longestBlank << " s from t = "
+        << report.longestBlankStart << "\n";
+    out << "  ticker at the six speeds: " << report.tickerVisits - static_cast<int>(report.tickerMisses.size())
+        << " of " << report.tickerVisits << " visits typed out in full\n";
+}
+
 }  // namespace
 
 CheckReport checkPathText(const std::string& text, const PathFacts& facts) {
@@ -37,6 +61,10 @@ CheckReport checkPathText(const std::string& text, const PathFacts& facts) {
     checkTextLayout(text, facts, report.failures);
     checkKeyFacts(path, facts, report.failures);
     checkFlight(path, facts, report);
+    const std::vector<FlightSample> samples = sampleFlight(path);
+    checkMotion(path, samples, report);
+    checkViews(samples, report);
+    checkTicker(text, facts, report);
     return report;
 }
 
@@ -59,6 +87,7 @@ std::string describeReport(const CheckReport& report, const PathFacts& facts) {
     out << "  shortest gap between visits: " << report.minimumVisitGap << " s\n";
     out << "  tangent / key spacing: position " << report.positionTangentRatio << ", look-at "
         << report.lookAtTangentRatio << "\n";
+    describeFigures(report, catalogue, out);
     for (const std::string& failure : report.failures) out << "  FAIL " << failure << "\n";
     out << (report.passed() ? "  ok\n" : "  FAILED\n");
     return out.str();

@@ -21,7 +21,7 @@ const PathFacts shippedPaths[] = {
     {176, "space_race.cam", 44, 215, fiveSeconds, 1,
      {376.96f, 0, 5.52f}, {397.68f, 0, 46.32f}, {387.24f, 0, -48.8f}, {397.2f, 0, 30},
      143.64f, 642.44f, -48.8f, 1015.64f, 0, 0, 0, false, -1, false,
-     bit(1) | bit(2) | bit(3) | bit(4) | bit(5) | bit(6) | bit(7) | bit(8) | bit(9), 0},
+     bit(1) | bit(2) | bit(3) | bit(5) | bit(7) | bit(9), 5},
     {177, "fly_and_fly.cam", 85, 420, fiveSeconds, 1,
      {523.84f, 2, 620.48f}, {482.92f, 0, 577.24f}, {560.44f, 2, 636.52f}, {534.96f, 0, 604.88f},
      124.36f, 625.44f, 16.24f, 974.24f, 1, 2, 0, true, -1, true,

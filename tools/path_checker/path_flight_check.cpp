@@ -49,7 +49,7 @@ public:
 
     void finish() {
         for (int i = 0; i < body::count; ++i) {
-            if (inside_[i]) report_.visits.back().leaveTime = previous_.time;
+            if (inside_[i]) closeVisit(i, previous_.time);
             const float radii = closest_[i] / catalogue_.planets[i].radius;
             if (report_.closestBody < 0 || radii < report_.closestApproach) {
                 report_.closestApproach = radii;

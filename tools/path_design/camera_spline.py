@@ -92,36 +92,19 @@ class Curve:
         return None
 
 
-def sample(curve, times, ratio):
-    """Points and tangents at the key times; free tangents scaled so that the mean
-    tangent length is ratio times the mean distance between keys."""
-    points, tangents, fixed = [], [], []
-    for k, t in enumerate(times):
-        point, velocity = curve.at(t)
-        steps = [times[j + 1] - times[j] for j in (k - 1, k) if 0 <= j < len(times) - 1]
-        points.append(point)
-        fixed_tangent = curve.fixed_tangent(t)
-        fixed.append(fixed_tangent is not None)
-        tangents.append(fixed_tangent if fixed_tangent is not None else scale(velocity, min(steps)))
-    spacing = sum(length(sub(b, a)) for a, b in zip(points, points[1:])) / (len(points) - 1)
-    fixed_sum = sum(length(v) for v, f in zip(tangents, fixed) if f)
-    free_sum = sum(length(v) for v, f in zip(tangents, fixed) if not f)
-    factor = (ratio * spacing * len(points) - fixed_sum) / free_sum if free_sum else 1
-    tangents = [v if f else scale(v, factor) for v, f in zip(tangents, fixed)]
-    return points, tangents
-
-
 class Pass:
     """The eye passes a planet at a distance, beside the line from the waypoint before
-    to the one after; side +1 or -1 chooses the side."""
+    to the one after; side +1 or -1 chooses the side. With a speed, the eye passes
+    at that many units per second along that line."""
 
-    def __init__(self, time, planet, distance, side, y=0.0, hold=""):
+    def __init__(self, time, planet, distance, side, y=0.0, hold="", speed=None):
         self.time = None if time is None else float(time)
         self.hold = hold
         self.planet = tuple(float(v) for v in planet)
         self.distance = distance
         self.side = side
         self.y = y
+        self.speed = speed
 
 
 def resolve_passes(items):
@@ -140,5 +123,6 @@ def resolve_passes(items):
         norm = (dx * dx + dz * dz) ** 0.5
         across = (dz / norm, 0.0, -dx / norm)
         point = add(item.planet, scale(across, item.side * item.distance))
-        waypoints.append(Waypoint(item.time, (point[0], item.y, point[2]), hold=item.hold))
+        velocity = None if item.speed is None else (dx / norm * item.speed, 0.0, dz / norm * item.speed)
+        waypoints.append(Waypoint(item.time, (point[0], item.y, point[2]), velocity, item.hold))
     return waypoints

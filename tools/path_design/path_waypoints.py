@@ -1,257 +1,372 @@
-"""The five flights as waypoints: where the eye is and what it looks at, when.
+"""The five flights: where the eye is when, and what the camera looks at.
 
 Bodies (x, z): Pluto (400, 50), Neptune (580, 150), Uranus (500, 300), Saturn (400, 470),
 Jupiter (220, 600), Mars (150, 700), Earth (160, 850), Venus (160, 900), Mercury (170, 950),
-Sun (160, 1140). A planet's facts are typed while the eye is within 8 of its radii.
+Sun (160, 1140). A planet's facts are typed while the eye is within 8 of its radii; a
+planet is large on screen (2 degrees) within about 57 of its radii, so the eye comes
+in slowly to the small ones and the view rests on each planet while it approaches.
 """
 
+from camera_aim import Aim as A
 from camera_spline import Pass as P
 from camera_spline import Waypoint as W
+from camera_spline import add, length, scale, sub
+from flight_plans import cruise, pause_points, shared_steps
 
+
+def far_along(eye, look):
+    """A point far out on the line of sight, to aim at while the eye moves on."""
+    return add(eye, scale(sub(look, eye), 4))
+
+
+
+SUN = (160, 0, 1140)
 PLUTO, NEPTUNE, URANUS, SATURN = (400, 0, 50), (580, 0, 150), (500, 0, 300), (400, 0, 470)
 JUPITER, MARS, EARTH, VENUS, MERCURY = (220, 0, 600), (150, 0, 700), (160, 0, 850), (160, 0, 900), (170, 0, 950)
 
-# Out from Pluto past every planet to Mercury, then a quick run back.
+# A quick tour: out from Pluto past every planet to Mercury, easing in at each small
+# world, then a fast run back past the giants.
 QUICK_TRAVEL = {
     "file": "quick_travel.cam",
     "steps": [(52, 5)],
     "unread_step": 5,
     "eye": [
         W(0, (386.64, 0, 31.04), velocity=(0.256, 0, 1.056), hold="z", tangent=(1.28, 0, 5.28)),
-        P(10, PLUTO, 1.05, 1),
+        P(12, PLUTO, 1.05, 1, speed=2.5),
         W(35, (587.9, 0, 150), hold="x"),
-        P(55, URANUS, 9, 1),
-        P(75, SATURN, 24, 1),
-        P(95, JUPITER, 30, 1),
-        P(120, MARS, 2.5, 1),
+        P(57, URANUS, 9, 1),
+        P(77, SATURN, 24, 1),
+        P(97, JUPITER, 30, 1),
+        P(120, MARS, 2.5, 1, speed=3),
         W(130, (145.96, 0, 760), hold="x"),
-        P(145, EARTH, 3.5, 1),
-        P(155, VENUS, 3.5, 1),
-        P(165, MERCURY, 1.6, 1),
-        W(180, (205, 0, 993.52), hold="z"),
-        W(192, (320, 0, 850)),
-        W(208, (335, 0, 640)),
-        W(222, (300, 0, 480)),
-        W(238, (300, 0, 300)),
+        P(145, EARTH, 3.5, 1, speed=4),
+        P(159, VENUS, 3.5, 1, speed=3.5),
+        P(173, MERCURY, 1.6, 1, speed=2.5),
+        W(185, (205, 0, 993.52), hold="z"),
+        W(200, (320, 0, 850)),
+        W(214, (335, 0, 640)),
+        W(227, (300, 0, 480)),
+        W(241, (300, 0, 300)),
         W(260, (366.2, 0, 33.64)),
     ],
-    "look": [
-        W(0, (399.52, 0, 49.68), tangent=(2.48, 0, 0.88), velocity=(0.496, 0, 0.176)),
-        W(9, (402, 0, 52)),
-        W(20, NEPTUNE),
-        W(35, NEPTUNE),
-        W(42, URANUS),
-        W(55, URANUS),
-        W(62, SATURN),
-        W(75, SATURN),
-        W(85, JUPITER),
-        W(95, JUPITER),
-        W(108, MARS),
-        W(119, MARS),
-        W(130, (158, 0, 820)),
-        W(144, EARTH),
-        W(154, VENUS),
-        W(164, MERCURY),
-        W(175, (240, 0, 960)),
-        W(185, (290, 0, 880)),
-        W(200, (330, 0, 700)),
-        W(220, (300, 0, 420)),
-        W(240, (330, 0, 200)),
-        W(260, (393.08, 0, 50.92)),
+    "aim": [
+        A(0, (399.52, 0, 49.68)),
+        A(10, PLUTO, turn=4),
+        A(16, NEPTUNE, turn=5),
+        A(31, NEPTUNE),
+        A(38, URANUS, turn=6),
+        A(52, URANUS),
+        A(60, SATURN),
+        A(68, SATURN),
+        A(76, JUPITER, turn=6),
+        A(90, JUPITER),
+        A(99, SUN, turn=6),
+        A(108, SUN),
+        A(113, MARS, turn=5),
+        A(117, MARS),
+        A(122, EARTH, turn=4),
+        A(142, EARTH),
+        A(148, VENUS),
+        A(156, VENUS),
+        A(162, MERCURY),
+        A(170, MERCURY),
+        A(175, SUN, turn=4),
+        A(186, SUN),
+        A(193, JUPITER, turn=5),
+        A(210, SATURN, turn=8),
+        A(225, NEPTUNE, turn=8),
+        A(245, NEPTUNE),
+        A(260, (393.08, 0, 50.92), turn=10),
     ],
+    "look_points": {0: (399.52, 0, 49.68), -1: (393.08, 0, 50.92)},
+    "look_tangents": {0: (2.48, 0, 0.88)},
 }
 
-
-
-# Slowly from Mercury out past every planet to Pluto, with long lingering keys,
-# then back through the middle of the system.
-SLOW_ACROSS = {
-    "file": "slow_across.cam",
-    "start": (W(0, (184, 0, 982.7)), W(0, (173.96, 0, 958.96))),
-    "legs": [
-        ([(6, 4)], P(None, MERCURY, 1.5, 1), MERCURY),
-        ([(9, 3)], P(None, VENUS, 3.2, 1), VENUS),
-        ([(1, 40)], P(None, EARTH, 3.5, 1), EARTH),
-        ([(1, 20), (5, 4)], W(None, (143.272, 0, 745), hold="x"), MARS),
-        ([(10, 3)], P(None, MARS, 2.5, -1), MARS),
-        ([(8, 5)], P(None, JUPITER, 28, 1), JUPITER),
-        ([(1, 20), (10, 4)], P(None, SATURN, 26, 1), SATURN),
-        ([(15, 4)], P(None, URANUS, 9, 1), URANUS),
-        ([(12, 5)], W(None, (592.968, 0, 150), hold="x"), NEPTUNE),
-        ([(1, 40), (6, 5)], P(None, PLUTO, 1.1, 1), (392, 0, 45)),
-        ([(2, 3)], W(None, (385, 0, 47.488), hold="z"), (330, 0, 200)),
-        ([(10, 5)], W(None, (330, 0, 300)), (310, 0, 480)),
-        ([(10, 6)], W(None, (310, 0, 480)), (330, 0, 650)),
-        ([(10, 4), (10, 5)], W(None, (330, 0, 650)), (260, 0, 850)),
-        ([(10, 6)], W(None, (260, 0, 850)), (250, 0, 980)),
-        ([(1, 20), (10, 5)], W(None, (250, 0, 980)), (205, 0, 1038)),
-        ([(21, 3), (9, 4)], W(None, (205, 0, 1038.096), hold="z"), (190, 0, 990)),
-        ([(8, 8)], W(None, (209.36, 0, 1011.576)), (208.24, 0, 964.024)),
-    ],
-}
-
-# A race: fast and close past every planet, out to Mercury and back.
+# A race: a standing start at Pluto, flat out past the giants, braking hard for Earth
+# and for the turn at Mercury, then flat out home.
 SPACE_RACE = {
     "file": "space_race.cam",
     "steps": [(43, 5)],
     "eye": [
-        W(0, (376.96, 0, 5.52)),
-        P(10, PLUTO, 0.8, 1),
-        P(27, NEPTUNE, 6.5, 1),
+        W(0, (376.96, 0, 5.52), velocity=(0.4, 0, 0.8)),
+        P(12, PLUTO, 0.8, 1, speed=2.5),
+        P(30, NEPTUNE, 7, 1),
         W(35, (642.44, 0, 210), hold="x"),
-        P(48, URANUS, 6.8, 1),
-        P(63, SATURN, 18, 1),
-        P(78, JUPITER, 19, 1),
-        P(92, MARS, 1.2, 1),
-        P(105, EARTH, 2, 1),
-        P(111, VENUS, 2, 1),
-        P(117, MERCURY, 0.9, 1),
+        P(48, URANUS, 7, 1),
+        P(62, SATURN, 80, 1),
+        P(77, JUPITER, 19, 1),
+        P(97, EARTH, 2.5, 1, speed=7),
+        W(106, (173, 0, 900)),
+        P(117, MERCURY, 1.2, 1, speed=4),
         W(125, (200, 0, 1015.64), hold="z"),
         W(135, (143.64, 0, 930), hold="x"),
-        W(152, (272, 0, 725)),
-        W(172, (310, 0, 430)),
-        W(192, (390, 0, 200)),
+        W(155, (250, 0, 720)),
+        W(175, (300, 0, 420)),
+        W(195, (360, 0, 180)),
         W(215, (387.24, 0, -48.8)),
     ],
-    "look": [
-        W(0, (397.68, 0, 46.32)),
-        W(8, (402, 0, 54)),
-        W(14, NEPTUNE),
-        W(26, NEPTUNE),
-        W(33, (610, 0, 260)),
-        W(40, URANUS),
-        W(47, URANUS),
-        W(53, SATURN),
-        W(62, SATURN),
-        W(68, JUPITER),
-        W(77, JUPITER),
-        W(83, MARS),
-        W(91, MARS),
-        W(95, EARTH),
-        W(104, EARTH),
-        W(107, VENUS),
-        W(110, VENUS),
-        W(113, MERCURY),
-        W(116, MERCURY),
-        W(121, (150, 0, 990)),
-        W(132, (160, 0, 800)),
-        W(150, (270, 0, 620)),
-        W(170, (330, 0, 370)),
-        W(190, (390, 0, 150)),
-        W(215, (397.2, 0, 30)),
+    "aim": [
+        A(0, (397.68, 0, 46.32)),
+        A(8, PLUTO, turn=4),
+        A(15, NEPTUNE, turn=5),
+        A(25, NEPTUNE),
+        A(33, URANUS, turn=5),
+        A(44, URANUS),
+        A(52, SATURN, turn=5),
+        A(58, SATURN),
+        A(66, JUPITER, turn=5),
+        A(72, JUPITER),
+        A(80, EARTH, turn=5),
+        A(94, EARTH),
+        A(100, MERCURY, turn=5),
+        A(114, MERCURY),
+        A(120, SUN, turn=4),
+        A(126, SUN),
+        A(134, JUPITER, turn=6),
+        A(160, JUPITER),
+        A(168, SATURN, turn=6),
+        A(215, SATURN),
     ],
+    "look_points": {0: (397.68, 0, 46.32), -1: (397.2, 0, 30)},
 }
 
-# A long steady cruise round the system, a little above the plane.
-FLY_AND_FLY = {
-    "file": "fly_and_fly.cam",
-    "steps": [(84, 5)],
-    "empty_last_line": True,
-    "eye": [
-        W(0, (523.84, 2, 620.48)),
-        P(35, SATURN, 24, 1, y=1.5),
-        P(70, URANUS, 9, 1, y=1.2),
-        P(100, NEPTUNE, 9, 1, y=1.8),
-        W(110, (625.44, 1.5, 110), hold="x"),
-        W(150, (420, 1.2, 16.24), hold="z"),
-        W(220, (124.36, 1.8, 300), hold="x"),
-        P(270, JUPITER, 26, 1, y=1.5),
-        P(296, MARS, 2.5, 1, y=1.3),
-        P(318, EARTH, 3.5, 1, y=1.4),
-        P(328, VENUS, 3.5, 1, y=1.4),
-        P(338, MERCURY, 1.8, 1, y=1.3),
-        W(345, (200, 1.5, 974.24), hold="z"),
-        W(360, (300, 1.8, 880)),
-        W(390, (450, 1.5, 760)),
-        W(420, (560.44, 2, 636.52)),
-    ],
-    "look": [
-        W(0, (482.92, 0, 577.24)),
-        W(20, SATURN),
-        W(34, SATURN),
-        W(50, URANUS),
-        W(69, URANUS),
-        W(82, NEPTUNE),
-        W(99, NEPTUNE),
-        W(112, (560, 0, 40)),
-        W(150, (330, 0, 40)),
-        W(190, (150, 0, 200)),
-        W(230, JUPITER),
-        W(269, JUPITER),
-        W(284, MARS),
-        W(295, MARS),
-        W(305, EARTH),
-        W(317, EARTH),
-        W(322, VENUS),
-        W(327, VENUS),
-        W(332, MERCURY),
-        W(337, MERCURY),
-        W(347, (260, 0, 960)),
-        W(365, (380, 0, 820)),
-        W(395, (500, 0, 700)),
-        W(420, (534.96, 0, 604.88)),
-    ],
-}
-
-# Hops from planet to planet, rising between them and coming down beside each one.
+# Hops from world to world: a leap up above the plane, a long glide, and a soft
+# landing beside the next planet, slowing almost to a stop at the small ones.
 PLANET_JUMPING = {
     "file": "planet_jumping.cam",
     "steps": [(47, 5)],
     "eye": [
         W(0, (267.76, 0, 16.04)),
-        P(10, PLUTO, 0.9, 1, y=0.4, hold="y"),
-        W(20, (560, 13, 60)),
-        W(25, (633.04, 10, 110), hold="x"),
-        P(35, NEPTUNE, 7, 1, y=1),
-        W(42, (545, 13, 225)),
-        P(50, URANUS, 8, 1, y=1),
-        W(58, (450, 13, 390)),
-        P(67, SATURN, 22, 1, y=1),
-        W(78, (310, 13, 545)),
-        P(90, JUPITER, 22, 1, y=1),
-        W(97, (180, 13, 660)),
-        P(107, MARS, 2, 1, y=0.5),
-        W(112, (150, 13, 780)),
-        P(120, EARTH, 3, 1, y=0.5),
-        W(126, (165, 8, 875)),
-        P(132, VENUS, 3, 1, y=0.5),
-        W(138, (165, 8, 925)),
-        P(144, MERCURY, 1.5, 1, y=0.3),
-        W(150, (190, 10, 969.68), hold="z"),
-        W(160, (145.6, 13, 860), hold="x"),
-        W(176, (300, 13, 650)),
-        W(195, (320, 12, 400)),
-        W(213, (330, 10, 150)),
+        W(11, (392.3, 0.4, 47.6), velocity=(2.9, 0, 0.75)),
+        P(15, PLUTO, 0.9, 1, y=0.4, hold="y", speed=1.5),
+        W(27, (560, 13, 60)),
+        W(35, (633.04, 10, 110), hold="x"),
+        P(45, NEPTUNE, 7, 1, y=1, speed=4),
+        W(51, (545, 13, 225)),
+        P(57, URANUS, 8, 1, y=1, speed=4),
+        W(64, (450, 13, 390)),
+        P(75, SATURN, 50, 1, y=1, speed=10),
+        W(88, (310, 13, 560)),
+        W(97, (230, 8, 680)),
+        W(105, (155, 10, 662)),
+        P(115, MARS, 2.5, 1, y=0.5, speed=1.5),
+        W(121, (150, 13, 780)),
+        P(128, EARTH, 3, 1, y=0.5, speed=3),
+        W(131, (165, 8, 875)),
+        P(138, VENUS, 3, 1, y=0.5, speed=3),
+        W(144, (165, 8, 925)),
+        P(150, MERCURY, 1.5, 1, y=0.3, speed=1.5),
+        W(155, (190, 10, 969.68), hold="z"),
+        W(165, (145.6, 13, 860), hold="x"),
+        W(180, (300, 13, 650)),
+        W(198, (320, 12, 400)),
+        W(215, (330, 10, 150)),
         W(230, (282.32, 0, -71.56), hold="z"),
         W(235, (232.72, 0, -26.92)),
     ],
-    "look": [
-        W(0, (330.16, 0, 35.08)),
-        W(9, (403, 0, 53)),
-        W(18, (600, 0, 120)),
-        W(34, NEPTUNE),
-        W(40, URANUS),
-        W(49, URANUS),
-        W(56, SATURN),
-        W(66, SATURN),
-        W(76, JUPITER),
-        W(89, JUPITER),
-        W(98, MARS),
-        W(106, MARS),
-        W(110, EARTH),
-        W(119, EARTH),
-        W(125, VENUS),
-        W(131, VENUS),
-        W(137, MERCURY),
-        W(143, MERCURY),
-        W(150, (150, 0, 940)),
-        W(162, (230, 0, 700)),
-        W(180, (320, 0, 420)),
-        W(200, (330, 0, 170)),
-        W(215, (320, 0, 0)),
-        W(230, (222.2, 0, -46.64), velocity=(-4, 0, 1)),
-        W(235, (0, 0, 0), velocity=(0, 0, 0), tangent=(0, 0, 0)),
+    "aim": [
+        A(0, far_along((267.76, 0, 16.04), (330.16, 0, 35.08))),
+        A(9, PLUTO, turn=6),
+        A(13, PLUTO),
+        A(18, NEPTUNE, turn=5),
+        A(40, NEPTUNE),
+        A(46, URANUS, turn=6),
+        A(52, URANUS),
+        A(59, SATURN, turn=6),
+        A(70, SATURN),
+        A(78, JUPITER, turn=6),
+        A(95, JUPITER),
+        A(101, SUN, turn=5),
+        A(108, MARS, turn=5),
+        A(113, MARS),
+        A(117, SUN, turn=4),
+        A(121, EARTH, turn=3),
+        A(125, EARTH),
+        A(128, SUN, turn=5),
+        A(131, VENUS, turn=3),
+        A(135, VENUS),
+        A(141, SUN, turn=5),
+        A(144, MERCURY, turn=3),
+        A(147, MERCURY),
+        A(153, SUN, turn=5),
+        A(160, SUN),
+        A(164, VENUS, turn=4),
+        A(173, JUPITER, turn=8),
+        A(178, JUPITER),
+        A(186, SATURN, turn=6),
+        A(205, SATURN),
+        A(214, NEPTUNE, turn=8),
+        A(218, NEPTUNE),
+        A(228, (222.2, 0, -46.64), turn=9),
+        A(235, (0, 0, 0), turn=6),
     ],
+    "look_points": {0: (330.16, 0, 35.08), -2: (222.2, 0, -46.64), -1: (0, 0, 0)},
+    "look_tangents": {-1: (0, 0, 0)},
+}
+
+# An endless cruise a little above the plane: one even speed all the way round,
+# easing off only for the smallest worlds, the view wandering from planet to planet.
+FLY_AND_FLY = {
+    "file": "fly_and_fly.cam",
+    "steps": [(84, 5)],
+    "empty_last_line": True,
+    "eye": cruise(
+        [
+            W(None, (523.84, 2, 620.48)),
+            P(None, SATURN, 24, 1, y=1.5),
+            P(None, URANUS, 9, 1, y=1.2),
+            P(None, NEPTUNE, 9, 1, y=1.8),
+            W(None, (625.44, 1.5, 110), hold="x"),
+            W(None, (420, 1.2, 16.24), hold="z"),
+            W(None, (124.36, 1.8, 300), hold="x"),
+            P(None, JUPITER, 26, 1, y=1.5),
+            P(None, MARS, 2.5, 1, y=1.3),
+            P(None, EARTH, 3.5, 1, y=1.4),
+            P(None, VENUS, 3.5, 1, y=1.4),
+            P(None, MERCURY, 1.8, 1, y=1.3),
+            W(None, (200, 1.5, 974.24), hold="z"),
+            W(None, (300, 1.8, 880)),
+            W(None, (450, 1.5, 760)),
+            W(None, (560.44, 2, 636.52)),
+        ],
+        0, 420, 5, pace={8: 0.8, 9: 0.9, 10: 0.9, 11: 0.5},
+    ),
+    "aim": [
+        A(0, far_along((523.84, 2, 620.48), (482.92, 0, 577.24))),
+        A(10, SATURN, turn=8),
+        A(24, SATURN),
+        A(34, URANUS, turn=10),
+        A(58, URANUS),
+        A(68, NEPTUNE, turn=10),
+        A(86, NEPTUNE),
+        A(104, SATURN, turn=14),
+        A(150, JUPITER, turn=20),
+        A(248, JUPITER),
+        A(258, SUN, turn=8),
+        A(270, MARS, turn=6),
+        A(274, MARS),
+        A(281, EARTH, turn=6),
+        A(302, EARTH),
+        A(310, VENUS, turn=5),
+        A(312, VENUS),
+        A(319, MERCURY, turn=6),
+        A(327, MERCURY),
+        A(334, SUN, turn=6),
+        A(348, SUN),
+        A(362, JUPITER, turn=12),
+        A(378, JUPITER),
+        A(392, SATURN, turn=12),
+        A(420, SATURN),
+    ],
+    "look_points": {0: (482.92, 0, 577.24), -1: (534.96, 0, 604.88)},
+}
+
+# A slow contemplative drift from Mercury out to Pluto and back through the middle:
+# at every world the camera all but stops and drifts past for 20 s (40 s at the
+# giants), then eases away to the next. Where the time step changes the camera is
+# at its slowest, so the speed is the same on both sides of the key.
+DRIFT_SPEED = 0.15  # units per second at the ends of a pause
+STOPS = [  # planet, passing distance, side, pause seconds, drift length, pace of the leg to it
+    (MERCURY, 2, 1, 20, 4, 1.0),
+    (VENUS, 4, 1, 20, 6, 1.0),
+    (EARTH, 4, 1, 20, 6, 1.0),
+    (MARS, 2.5, -1, 20, 4, 1.0),
+    (JUPITER, 45, 1, 40, 24, 1.0),
+    (SATURN, 35, 1, 40, 20, 1.0),
+    (URANUS, 15, 1, 20, 8, 1.0),
+    (NEPTUNE, 14, 1, 20, 8, 1.0),
+    (PLUTO, 1.1, 1, 20, 1.4, 1.0),
+]
+ROUTE_AFTER = {  # transit waypoints after a stop, before the next one
+    EARTH: [W(None, (143.272, 0, 745), hold="x")],
+}
+PAUSE_ENDS = {  # drifts placed by hand: Neptune's ends at the path's easternmost key
+    NEPTUNE: ((586, 0, 166), (592.968, 0, 150)),
+}
+
+
+def slow_across():
+    start = W(0, (184, 0, 982.7), velocity=(0, 0, 0))
+    finish = [W(None, (385, 0, 47.488), hold="z"), W(None, (330, 0, 300)), W(None, (310, 0, 480)),
+              W(None, (330, 0, 650)), W(None, (260, 0, 850)), W(None, (250, 0, 980)),
+              W(None, (205, 0, 1038.096), hold="z"), W(None, (209.36, 0, 1011.576))]
+    centres = [stop[0] for stop in STOPS]
+    legs, transit, lengths = [], [], []
+    previous = start.point
+    for k, (planet, distance, side, seconds, chord, _) in enumerate(STOPS):
+        before = centres[k - 1] if k else start.point
+        after = centres[k + 1] if k + 1 < len(STOPS) else finish[0].point
+        first, last, u = pause_points(planet, before, after, distance, side, chord)
+        if planet in PAUSE_ENDS:
+            first, last = PAUSE_ENDS[planet]
+            u = tuple(c / length(sub(last, first)) for c in sub(last, first))
+        slow = tuple(DRIFT_SPEED * c for c in u)
+        route = ROUTE_AFTER.get(centres[k - 1], []) if k else []
+        points = [w.point for w in route] + [first]
+        lengths.append(sum(length(sub(b, a)) for a, b in zip([previous] + points, points)))
+        transit.append((route, W(None, first, velocity=slow)))
+        legs.append(([(1, seconds)], W(None, last, velocity=slow)))
+        previous = last
+    points = [w.point for w in finish]
+    lengths.append(sum(length(sub(b, a)) for a, b in zip([previous] + points, points)))
+    # 166 steps of 4 s in transit, and the leg from Jupiter to Saturn in 11 of 6 s.
+    counts = shared_steps(lengths[:5] + lengths[6:], 166)
+    counts = counts[:5] + [11] + counts[5:]
+    out, previous = [], start.point
+    for k, ((route, arrival), pause) in enumerate(zip(transit, legs)):
+        step = 6 if k == 5 else 4
+        out += split_leg(previous, route + [arrival], counts[k], step)
+        out.append(pause)
+        previous = pause[1].point
+    out += split_leg(previous, finish, counts[-1], 4)
+    return start, out
+
+
+def split_leg(previous, waypoints, steps, step):
+    """Shares a leg's steps out over its waypoints by distance (each gets at least one)."""
+    points = [previous] + [w.point for w in waypoints]
+    lengths = [length(sub(b, a)) for a, b in zip(points, points[1:])]
+    counts = shared_steps(lengths, steps)
+    return [([(n, step)], w) for n, w in zip(counts, waypoints)]
+
+
+SLOW_START, SLOW_LEGS = slow_across()
+
+SLOW_ACROSS = {
+    "file": "slow_across.cam",
+    "start": SLOW_START,
+    "legs": SLOW_LEGS,
+    "aim": [
+        A(0, MERCURY),
+        A(30, MERCURY),
+        A(42, VENUS, turn=10),
+        A(66, VENUS),
+        A(78, EARTH, turn=10),
+        A(102, EARTH),
+        A(116, MARS, turn=12),
+        A(170, MARS),
+        A(185, JUPITER, turn=12),
+        A(250, JUPITER),
+        A(268, SATURN, turn=14),
+        A(356, SATURN),
+        A(372, URANUS, turn=14),
+        A(432, URANUS),
+        A(448, NEPTUNE, turn=14),
+        A(500, NEPTUNE),
+        A(520, SATURN, turn=14),
+        A(560, SATURN),
+        A(574, PLUTO, turn=10),
+        A(600, PLUTO),
+        A(614, SATURN, turn=12),
+        A(740, SATURN),
+        A(760, JUPITER, turn=14),
+        A(850, JUPITER),
+        A(870, SUN, turn=14),
+        A(925, SUN),
+        A(945, JUPITER, turn=16),
+        A(950, JUPITER),
+    ],
+    "look_points": {0: (173.96, 0, 958.96), -1: (208.24, 0, 964.024)},
 }
 
 PATHS = [QUICK_TRAVEL, SLOW_ACROSS, SPACE_RACE, FLY_AND_FLY, PLANET_JUMPING]

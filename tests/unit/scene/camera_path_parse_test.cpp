@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <memory>
 #include <string>
 
@@ -62,6 +63,67 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"OnlyCr", "\r", 0, 0},
         LineCase{"OnlyLineFeeds", "\n\n\n", 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A number no float can hold, in one field of an otherwise good line.
+struct DamagedNumber {
+    const char* name;
+    const char* field;  // "px=" and so on
+    const char* value;
+};
+
+void PrintTo(const DamagedNumber& c, std::ostream* out) { *out << c.name; }
+
+std::string withField(std::string line, const std::string& field, const std::string& value) {
+    const std::size_t at = line.find(" " + field) + 1 + field.size();
+    return line.replace(at, line.find(' ', at) - at, value);
+}
+
+class DamagedNumbers : public ::testing::TestWithParam<DamagedNumber> {};
+
+TEST_P(DamagedNumbers, LineIsSkippedLikeALineThatDoesNotScan) {
+    const DamagedNumber& c = GetParam();
+    const std::string damaged = withField(keyLine(2, 5), c.field, c.value);
+    ASSERT_NE(damaged, keyLine(2, 5));
+    const std::string text = a + "\r\n" + damaged + "\r\n" + c3 + "\r\n";
+    auto path = std::make_unique<CameraPath>();
+    parseCameraPath(text.data(), text.size(), *path);
+    ASSERT_EQ(path->keyCount, 2);
+    EXPECT_EQ(path->keys[0].time, 0.0f);
+    EXPECT_EQ(path->keys[1].time, 10.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DamagedNumbers,
+    ::testing::Values(DamagedNumber{"NanTime", "tim=", "nan"},
+                      DamagedNumber{"InfPosition", "px=", "inf"},
+                      DamagedNumber{"MinusInfinityTangent", "vz=", "-infinity"},
+                      DamagedNumber{"UpperCaseNanLookAt", "ly=", "NAN"},
+                      DamagedNumber{"BeyondFloatLookAtTangent", "cz=", "3.5e38"},
+                      DamagedNumber{"BeyondFloatNegativeTime", "tim=", "-1e39"},
+                      DamagedNumber{"BeyondDoubleHeight", "py=", "1e400"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParseCameraPath, KeepsTheLargestAndTinyFloats) {
+    const std::string text = withField(withField(keyLine(1, 5), "px=", "3.4e38"), "vx=", "1e-50") +
+                             "\r\n";
+    auto path = std::make_unique<CameraPath>();
+    parseCameraPath(text.data(), text.size(), *path);
+    ASSERT_EQ(path->keyCount, 1);
+    EXPECT_EQ(path->keys[0].position.x, 3.4e38f);
+    EXPECT_EQ(path->keys[0].positionTangent.x, 0.0f);
+}
+
+TEST(ScaleKeyTimes, KeepsEveryTimeInTheFloatRange) {
+    auto path = std::make_unique<CameraPath>();
+    path->keyCount = 3;
+    path->keys[0].time = 5;
+    path->keys[1].time = 3e38f;
+    path->keys[2].time = -3e38f;
+    scaleKeyTimes(*path, 1.25f);
+    EXPECT_EQ(path->keys[0].time, 6.25f);
+    EXPECT_EQ(path->keys[1].time, FLT_MAX);
+    EXPECT_EQ(path->keys[2].time, -FLT_MAX);
+}
 
 TEST(ParseCameraPath, StoresEveryFieldAsFloat) {
     const std::string text =

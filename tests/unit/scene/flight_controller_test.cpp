@@ -30,6 +30,17 @@ gfx::Vector3 segmentEye(const CameraPath& path, int from, float s) {
                          s);
 }
 
+// Plays quarter-second frames from t until the key index is key; false when the
+// path's duration passes first.
+bool playUntilKey(FlightController& flight, const CameraPath& path, int key, float& t) {
+    const float limit = path.keys[path.keyCount - 1].time + 1;
+    for (; flight.keyIndex() != key; t += 0.25f) {
+        if (t > limit) return false;
+        flight.updateCamera(path, t, nullptr);
+    }
+    return true;
+}
+
 class QuickTravelFlight : public ::testing::Test {
 protected:
     void load(float factor) {
@@ -141,14 +152,49 @@ TEST_F(QuickTravelFlight, ResetRestartsFromTheFirstKey) {
     expectVectorNear(flight.eyePosition(), {386.64f, 0, 31.04f}, 1e-4f);
 }
 
+// Two keys whose look-at tangents have nothing to do with their position tangents.
+std::unique_ptr<CameraPath> twoKeyPath() {
+    auto path = std::make_unique<CameraPath>();
+    path->keyCount = 2;
+    path->keys[0] = {{0, 0, 0}, {10, 0, 0}, {0, 0, 50}, {0, 30, -20}, 0};
+    path->keys[1] = {{10, 0, 0}, {10, 0, 0}, {10, 0, 50}, {40, 0, 25}, 4};
+    return path;
+}
+
+gfx::Vector3 hermiteBasis(const gfx::Vector3& p0, const gfx::Vector3& v0, const gfx::Vector3& p1,
+                          const gfx::Vector3& v1, float s) {
+    const float s2 = s * s, s3 = s2 * s;
+    return p0 * (2 * s3 - 3 * s2 + 1) + v0 * (s3 - 2 * s2 + s) + p1 * (-2 * s3 + 3 * s2) +
+           v1 * (s3 - s2);
+}
+
+TEST(FlightCurve, InsideASegmentTheLookAtFollowsItsOwnPointsAndTangents) {
+    const auto path = twoKeyPath();
+    const CameraKey& a = path->keys[0];
+    const CameraKey& b = path->keys[1];
+    FlightController flight;
+    flight.resetFlight(0);
+    flight.updateCamera(*path, 0, nullptr);
+    for (float t : {1.0f, 2.0f, 3.0f}) {
+        flight.updateCamera(*path, t, nullptr);  // shows the previous frame's parameter
+        flight.updateCamera(*path, t, nullptr);
+        const float s = t / 4;
+        expectVectorNear(flight.lookAtPoint(),
+                         hermiteBasis(a.lookAt, a.lookAtTangent, b.lookAt, b.lookAtTangent, s),
+                         1e-4f);
+        expectVectorNear(flight.eyePosition(),
+                         hermiteBasis(a.position, a.positionTangent, b.position,
+                                      b.positionTangent, s),
+                         1e-4f);
+    }
+}
+
 TEST(HermiteCubic, MatchesTheBasisForm) {
     const gfx::Vector3 p0{1, -2, 3}, v0{4, 0.5f, -1}, p1{-3, 6, 2}, v1{0.25f, -7, 5};
     const FlightController::Cubic cubic = hermiteCubic(p0, v0, p1, v1);
     for (float s : {0.0f, 0.25f, 0.5f, 0.8f, 1.0f, 1.3f, 3.5f}) {
-        const float s2 = s * s, s3 = s2 * s;
-        const gfx::Vector3 expected = p0 * (2 * s3 - 3 * s2 + 1) + v0 * (s3 - 2 * s2 + s) +
-                                      p1 * (-2 * s3 + 3 * s2) + v1 * (s3 - s2);
-        expectVectorNear(evaluateCubic(cubic, s), expected, 1e-4f * (1 + s3));
+        expectVectorNear(evaluateCubic(cubic, s), hermiteBasis(p0, v0, p1, v1, s),
+                         1e-4f * (1 + s * s * s));
     }
 }
 
@@ -207,10 +253,10 @@ TEST(FlightView, LastSegmentOfPlanetJumpingTurnsToTheOrigin) {
     FlightController flight;
     flight.resetFlight(0);
     float t = 0;
-    for (; flight.keyIndex() != 47; t += 0.25f) flight.updateCamera(*path, t, nullptr);
+    ASSERT_TRUE(playUntilKey(flight, *path, 47, t));
     expectVectorNear(flight.eyePosition(), {282.32f, 0, -71.56f}, 3.0f);
     expectVectorNear(flight.lookAtPoint(), {222.2f, 0, -46.64f}, 15.0f);
-    for (; flight.keyIndex() != 0; t += 0.25f) flight.updateCamera(*path, t, nullptr);
+    ASSERT_TRUE(playUntilKey(flight, *path, 0, t));
     // The end frame shows the last key itself.
     expectVectorNear(flight.eyePosition(), {232.72f, 0, -26.92f}, 1e-3f);
     expectVectorNear(flight.lookAtPoint(), {0, 0, 0}, 1e-3f);
@@ -248,6 +294,62 @@ TEST_P(ShortPathFlight, CameraStaysWithoutNaN) {
 INSTANTIATE_TEST_SUITE_P(Keys, ShortPathFlight,
                          ::testing::Values(ShortPathCase{"None", 0}, ShortPathCase{"One", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Keys a damaged path can hold: every value a float, but the arithmetic on them is not.
+struct ExtremeKeysCase {
+    const char* name;
+    float times[3];
+    gfx::Vector3 secondPosition, secondTangent;
+};
+
+void PrintTo(const ExtremeKeysCase& c, std::ostream* out) { *out << c.name; }
+
+bool isFinite(const gfx::Matrix& m) {
+    for (const auto& row : m.m) {
+        for (float value : row) {
+            if (!std::isfinite(value)) return false;
+        }
+    }
+    return true;
+}
+
+class ExtremeKeysFlight : public ::testing::TestWithParam<ExtremeKeysCase> {
+protected:
+    void frame(double appTime) {
+        flight.updateCamera(*path, appTime, nullptr);
+        ASSERT_TRUE(isFinite(flight.eyePosition())) << appTime;
+        ASSERT_TRUE(isFinite(flight.lookAtPoint())) << appTime;
+        ASSERT_TRUE(isFinite(flight.viewMatrix())) << appTime;
+    }
+
+    std::unique_ptr<CameraPath> path = std::make_unique<CameraPath>();
+    FlightController flight;
+};
+
+// Played for a while, then past the last key: each frame then passes one key.
+TEST_P(ExtremeKeysFlight, CameraStaysFiniteAndThePathStillEnds) {
+    const ExtremeKeysCase& c = GetParam();
+    path->keyCount = 3;
+    path->keys[0] = {{1, 0, 0}, {1, 0, 0}, {1, 0, 9}, {1, 0, 0}, c.times[0]};
+    path->keys[1] = {c.secondPosition, c.secondTangent, {2, 0, 9}, {1, 0, 0}, c.times[1]};
+    path->keys[2] = {{3, 0, 0}, {1, 0, 0}, {3, 0, 9}, {1, 0, 0}, c.times[2]};
+    flight.resetFlight(0);
+    for (int n = 0; n <= 120; ++n) ASSERT_NO_FATAL_FAILURE(frame(n / 60.0));
+    const double pastTheEnd = static_cast<double>(c.times[2]) + 1;
+    for (int n = 0; n < 4 && flight.pathStartTime() == 0; ++n) {
+        ASSERT_NO_FATAL_FAILURE(frame(pastTheEnd + n / 60.0));
+    }
+    EXPECT_GT(flight.pathStartTime(), 0.0) << "the path never ended";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ExtremeKeysFlight,
+    ::testing::Values(
+        ExtremeKeysCase{"CurveBeyondTheFloatRange", {0, 2, 4}, {3e38f, 0, 0}, {3e38f, 0, -3e38f}},
+        ExtremeKeysCase{"SegmentTooShortToDivideBy", {0, 1e-44f, 4}, {2, 0, 0}, {1, 0, 0}},
+        ExtremeKeysCase{"SegmentLongerThanTheFloatRange", {-3e38f, 3e38f, 3.4e38f}, {2, 0, 0},
+                        {1, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FlightTiming, KeysWithoutTimeBetweenThemArePassedAtOnce) {
     auto path = std::make_unique<CameraPath>();

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "camera_path_files.h"
 #include "path_checker.h"
@@ -84,6 +89,89 @@ INSTANTIATE_TEST_SUITE_P(
                       Flaw{"WithoutUnreadKey", withoutUnreadKey},
                       Flaw{"FiveDecimals", fiveDecimals},
                       Flaw{"LastKeyMoved", lastKeyTwiceAsFar}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Sets fields of one key line ("px" and so on) to new values.
+std::string withKeyFields(std::string text, int key,
+                          std::initializer_list<std::pair<const char*, double>> fields) {
+    const std::size_t line = text.find("pt=" + std::to_string(key) + " ");
+    for (const auto& [name, value] : fields) {
+        const std::size_t at = text.find(std::string(" ") + name + "=", line) + 2 + std::strlen(name);
+        char formatted[32];
+        std::snprintf(formatted, sizeof formatted, "%.6f", value);
+        text.replace(at, text.find(' ', at) - at, formatted);
+    }
+    return text;
+}
+
+double keyField(const std::string& text, int key, const char* name) {
+    const std::size_t line = text.find("pt=" + std::to_string(key) + " ");
+    const std::size_t at = text.find(std::string(" ") + name + "=", line) + 2 + std::strlen(name);
+    return std::atof(text.c_str() + at);
+}
+
+// The look-at of a run of keys swung round to point back where the eye came from.
+std::string lookingBack(const std::string& text, int first, int last) {
+    std::string out = text;
+    for (int key = first; key <= last; ++key) {
+        const double px = keyField(text, key, "px"), pz = keyField(text, key, "pz");
+        const double lx = keyField(text, key, "lx"), lz = keyField(text, key, "lz");
+        out = withKeyFields(out, key, {{"lx", 2 * px - lx}, {"lz", 2 * pz - lz}});
+    }
+    return out;
+}
+
+struct BrokenRule {
+    const char* name;
+    int resourceId;
+    std::string (*apply)(const std::string&);
+    const char* failure;  // part of the failure the checker must report
+};
+
+void PrintTo(const BrokenRule& c, std::ostream* out) { *out << c.name; }
+
+class CheckerFindsBroken : public ::testing::TestWithParam<BrokenRule> {};
+
+TEST_P(CheckerFindsBroken, Rule) {
+    const BrokenRule& c = GetParam();
+    const pathcheck::PathFacts* facts = pathcheck::factsForResource(c.resourceId);
+    const std::string good = readCameraPathFile(facts->fileName);
+    const std::string bad = c.apply(good);
+    ASSERT_NE(bad, good);
+    const pathcheck::CheckReport report = pathcheck::checkPathText(bad, *facts);
+    bool found = false;
+    for (const std::string& failure : report.failures) {
+        found = found || failure.find(c.failure) != std::string::npos;
+    }
+    EXPECT_TRUE(found) << pathcheck::describeReport(report, *facts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flaws, CheckerFindsBroken,
+    ::testing::Values(
+        // One key looking back: the view whips round and back within ten seconds.
+        BrokenRule{"ViewWhipsRound", 170, [](const std::string& t) { return lookingBack(t, 20, 20); },
+                   "the view turns at"},
+        // A pause key of the slow drift given a cruising tangent: 4 s before it, 20 s after.
+        BrokenRule{"SpeedJumpsWhereTheStepChanges", 175,
+                   [](const std::string& t) { return withKeyFields(t, 4, {{"vx", 0}, {"vz", -8}}); },
+                   "the speed jumps by"},
+        BrokenRule{"KeyKnockedSideways", 176,
+                   [](const std::string& t) {
+                       return withKeyFields(t, 20, {{"px", keyField(t, 20, "px") + 60}});
+                   },
+                   "the acceleration reaches"},
+        // Looking away while closing on Mercury.
+        BrokenRule{"PlanetHardlySeen", 170, [](const std::string& t) { return lookingBack(t, 33, 35); },
+                   "Mercury (visit at"},
+        BrokenRule{"LooksIntoEmptySpace", 177, [](const std::string& t) { return lookingBack(t, 20, 45); },
+                   "is in view for only"},
+        // The eye put on Venus between Earth and Venus: the two visits run into each other.
+        BrokenRule{"VisitsTooCloseForTheTicker", 170,
+                   [](const std::string& t) {
+                       return withKeyFields(t, 31, {{"px", 163.5}, {"pz", 896}});
+                   },
+                   "are never shown in full"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckerFinds, PathThroughSaturnsRing) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -48,7 +49,7 @@ protected:
         settings.showDust = 1;
         clock.millisecondCount = 500;
     }
-    Result advance(float appTime) {
+    Result advance(double appTime) {
         return scene.advanceScene(appTime, settings, nullptr, clock);
     }
     int touchedParticles() const {
@@ -142,6 +143,36 @@ TEST_F(SolarSceneTest, DustRunsOnlyWithTheDustSetting) {
     advance(0.6f);
     EXPECT_FALSE(scene.dust().firstFillPending());
     EXPECT_EQ(touchedParticles(), 120);
+}
+
+TEST_F(SolarSceneTest, AtHour1000TheFlightTickerAndDustMoveAsInTheFirstMinute) {
+    const double hour1000 = 1000 * 3600.0;
+    SolarScene late;
+    scene.initScene(settings, resources, 0.0);
+    late.initScene(settings, resources, hour1000);
+    std::int32_t mostTyped = 0;
+    float lateSpawnClock = 0;
+    for (int frame = 1; frame <= 1200; ++frame) {
+        const double sinceStart = frame / 60.0;
+        advance(sinceStart);
+        late.advanceScene(hour1000 + sinceStart, settings, nullptr, clock);
+        const gfx::Vector3 early = scene.flight().eyePosition();
+        ASSERT_LT(gfx::distance(late.flight().eyePosition(), early), 1e-4f) << "frame " << frame;
+        // A count can land either side of a whole number for one frame.
+        ASSERT_NEAR(late.ticker().typedCount, scene.ticker().typedCount, 1) << "frame " << frame;
+        mostTyped = std::max(mostTyped, scene.ticker().typedCount);
+        // The dust clock grows by one frame, or restarts at the spawn that frame made
+        // due; the first frame after the set-up always spawns.
+        const float spawnClock = late.dust().spawnClock();
+        const float grown = frame == 1 ? 1.0f : lateSpawnClock + 1 / 60.0f;
+        if (spawnClock == 0) {
+            ASSERT_GT(grown, 0.1f) << "frame " << frame;
+        } else {
+            ASSERT_NEAR(spawnClock, grown, 1e-4f) << "frame " << frame;
+        }
+        lateSpawnClock = spawnClock;
+    }
+    EXPECT_GT(mostTyped, 100);
 }
 
 TEST_F(SolarSceneTest, InitSceneKeepsTheParticles) {

@@ -1,0 +1,134 @@
+#include "path_ticker_check.h"
+
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
+#include "core/manual_clock.h"
+#include "gfx/vector_math.h"
+#include "scene/solar_scene.h"
+
+namespace pathcheck {
+namespace {
+
+constexpr float speedFactors[] = {2.0f, 1.75f, 1.5f, 1.25f, 1.0f, 0.75f};
+constexpr int cameraIds[] = {170, 175, 176, 177, 178};
+constexpr double framesPerSecond = 60;
+constexpr double typingAllowance = 8;  // seconds after the path's end for its last panel
+constexpr float nearRadii = 8;
+
+class OneTextLibrary : public ResourceLibrary {
+public:
+    OneTextLibrary(const std::string& text, int id) : text_(text), id_(id) {}
+    bool find(const char* type, int id, const std::uint8_t*& data, std::size_t& size) override {
+        if (std::strcmp(type, "CAM") != 0 || id != id_) return false;
+        data = reinterpret_cast<const std::uint8_t*>(text_.data());
+        size = text_.size();
+        return true;
+    }
+
+private:
+    const std::string& text_;
+    int id_;
+};
+
+int cameraChoiceFor(int resourceId) {
+    for (int i = 0; i < static_cast<int>(std::size(cameraIds)); ++i) {
+        if (cameraIds[i] == resourceId) return i;
+    }
+    return -1;
+}
+
+// The planet whose near zone holds the eye, by the ticker's own rule; -1 for none.
+int planetNear(const SolarScene& scene, const gfx::Vector3& eye) {
+    int found = -1;
+    for (int i = body::sun + 1; i < body::count; ++i) {
+        const PlanetRecord& planet = scene.planets()[i];
+        if (gfx::distance(eye, planet.position) < nearRadii * planet.radius) found = i;
+    }
+    return found;
+}
+
+// The cursor stands behind the last typed character while a body's lines are typed.
+bool isTyping(const InfoTicker& ticker) {
+    for (const auto& line : ticker.lines) {
+        if (std::memchr(line, '_', InfoTicker::lineCapacity) != nullptr) return true;
+    }
+    return false;
+}
+
+bool showsInFull(const InfoTicker& ticker, const PlanetRecord& planet) {
+    if (ticker.intensity <= 0) return false;
+    for (int line = 0; line < InfoTicker::lineCount; ++line) {
+        if (std::strncmp(ticker.lines[line], planet.infoLines[line], InfoTicker::lineCapacity) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Lines that appear whole, left over from the previous body's run, are not typed out.
+struct OpenVisit {
+    int body = -1;
+    double start = 0;
+    bool typing = false;
+    bool shown = false;
+};
+
+void recordMiss(const OpenVisit& visit, float factor, CheckReport& report) {
+    if (visit.body < 0 || visit.shown) return;
+    report.tickerMisses.push_back({factor, visit.body, static_cast<float>(visit.start)});
+}
+
+// A visit lasts from entering a planet's zone until entering another one's.
+void runAtFactor(const std::string& text, const PathFacts& facts, float factor,
+                 CheckReport& report) {
+    SaverSettings settings;
+    settings.cameraChoice = cameraChoiceFor(facts.resourceId);
+    settings.cameraSpeed = factor;
+    settings.showPlanetInfo = 1;
+    OneTextLibrary library(text, facts.resourceId);
+    ManualClock clock;
+    const auto scene = std::make_unique<SolarScene>();
+    scene->initScene(settings, library, 0);
+    const double duration = static_cast<double>(facts.lastKeyTime) * factor;
+    const long frames = static_cast<long>((duration + typingAllowance) * framesPerSecond);
+    OpenVisit visit;
+    for (long n = 0; n <= frames; ++n) {
+        const double time = n / framesPerSecond;
+        const int near = planetNear(*scene, scene->flight().eyePosition());
+        scene->advanceScene(time, settings, nullptr, clock);
+        if (near >= 0 && near != visit.body) {
+            recordMiss(visit, factor, report);
+            visit = OpenVisit{};
+            if (time > duration) return;
+            visit.body = near;
+            visit.start = time;
+            ++report.tickerVisits;
+        }
+        const InfoTicker& ticker = scene->ticker();
+        if (visit.body >= 0 && ticker.currentBody == visit.body) {
+            visit.typing = visit.typing || isTyping(ticker);
+            visit.shown = visit.shown || (visit.typing && showsInFull(ticker, scene->planets()[visit.body]));
+        }
+    }
+    recordMiss(visit, factor, report);
+}
+
+}  // namespace
+
+void checkTicker(const std::string& text, const PathFacts& facts, CheckReport& report) {
+    if (cameraChoiceFor(facts.resourceId) < 0) return;
+    for (float factor : speedFactors) runAtFactor(text, facts, factor, report);
+    Catalogue catalogue;
+    buildCatalogue(catalogue);
+    for (const TickerMiss& miss : report.tickerMisses) {
+        std::ostringstream out;
+        out << "at factor " << miss.factor << " the lines of "
+            << catalogue.planets[miss.body].name << " (visit at t = " << miss.enterTime
+            << ") are never shown in full";
+        report.failures.push_back(out.str());
+    }
+}
+
+}  // namespace pathcheck
