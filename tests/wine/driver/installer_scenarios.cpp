@@ -9,6 +9,7 @@
 #include "saver_session.h"
 #include "saver_windows.h"
 #include "scenarios.h"
+#include "settings_registry.h"
 
 #include <shlobj.h>
 #include <windows.h>
@@ -21,8 +22,6 @@ constexpr DWORD setupMilliseconds = 120000;
 constexpr DWORD uninstallMilliseconds = 60000;
 constexpr DWORD pollMilliseconds = 200;
 
-constexpr char desktopKey[] = "Control Panel\\Desktop";
-constexpr char settingsKey[] = "Software\\Vantorel\\Screensavers\\Orbivane";
 constexpr char uninstallRoot[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 constexpr char uninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Orbivane";
 constexpr char previousSaver[] = "C:\\Savers\\previous.scr";
@@ -102,11 +101,11 @@ bool install(Report& report) {
 // setting the installer must keep.
 void givePreviousState(bool withPreviousSaver) {
     if (withPreviousSaver) {
-        writeRegistryText(HKEY_CURRENT_USER, desktopKey, "SCRNSAVE.EXE", previousSaver);
+        writeRegistryText(HKEY_CURRENT_USER, desktopKeyPath, "SCRNSAVE.EXE", previousSaver);
     } else {
-        deleteRegistryValue(HKEY_CURRENT_USER, desktopKey, "SCRNSAVE.EXE");
+        deleteRegistryValue(HKEY_CURRENT_USER, desktopKeyPath, "SCRNSAVE.EXE");
     }
-    writeRegistryNumber(HKEY_CURRENT_USER, settingsKey, "Camera Settings", userCameraChoice);
+    writeRegistryNumber(HKEY_CURRENT_USER, settingsKeyPath, "Camera Settings", userCameraChoice);
 }
 
 // Started as the system starts the chosen saver: the installed copy with /s.
@@ -115,16 +114,7 @@ HWND startInstalledSaver(Report& report, ChildProcess& saver, const InstalledPat
     if (!report.expect(saver.start(line), "started %s", line.c_str())) {
         return nullptr;
     }
-    HWND window = nullptr;
-    pollUntil(
-        [&] {
-            const auto windows = topLevelSaverWindows(saver.id());
-            window = windows.empty() ? nullptr : windows.front();
-            return window != nullptr || !saver.running();
-        },
-        windowAppearsMilliseconds);
-    report.expect(window != nullptr, "the installed saver covers the screen");
-    return window;
+    return waitForSaverWindow(report, saver, line.c_str());
 }
 
 // A user who never ran Orbivane before: the installer's "Default Audio" is the
@@ -158,7 +148,7 @@ void expectText(Report& report, HKEY root, const char* key, const char* name,
 
 void expectUserSettingKept(Report& report, const char* when) {
     DWORD camera = 0;
-    const bool read = readRegistryNumber(HKEY_CURRENT_USER, settingsKey, "Camera Settings", camera);
+    const bool read = readRegistryNumber(HKEY_CURRENT_USER, settingsKeyPath, "Camera Settings", camera);
     report.expect(read && camera == userCameraChoice, "%s (\"Camera Settings\" %lu)", when,
                   camera);
 }
@@ -190,9 +180,9 @@ void expectRegistration(Report& report, const InstalledPaths& paths) {
 void expectInstalled(Report& report, const InstalledPaths& paths) {
     expectFilesInPlace(report, paths);
     const HKEY user = HKEY_CURRENT_USER;
-    expectText(report, user, settingsKey, "Default Audio", paths.soundtrack);
-    expectText(report, user, desktopKey, "SCRNSAVE.EXE", paths.saver);
-    expectText(report, user, desktopKey, "ScreenSaveActive", "1");
+    expectText(report, user, settingsKeyPath, "Default Audio", paths.soundtrack);
+    expectText(report, user, desktopKeyPath, "SCRNSAVE.EXE", paths.saver);
+    expectText(report, user, desktopKeyPath, "ScreenSaveActive", "1");
     expectUserSettingKept(report, "the installation keeps the user's settings");
     expectRegistration(report, paths);
 }
@@ -224,16 +214,16 @@ bool uninstall(Report& report, const InstalledPaths& paths) {
 
 void expectPreviousSaverBack(Report& report, bool withPreviousSaver) {
     if (withPreviousSaver) {
-        expectText(report, HKEY_CURRENT_USER, desktopKey, "SCRNSAVE.EXE", previousSaver);
+        expectText(report, HKEY_CURRENT_USER, desktopKeyPath, "SCRNSAVE.EXE", previousSaver);
     } else {
-        report.expect(!registryValueExists(HKEY_CURRENT_USER, desktopKey, "SCRNSAVE.EXE"),
+        report.expect(!registryValueExists(HKEY_CURRENT_USER, desktopKeyPath, "SCRNSAVE.EXE"),
                       "no \"SCRNSAVE.EXE\" again, as before the installation");
     }
 }
 
 void expectSettingsKept(Report& report) {
     expectUserSettingKept(report, "a silent uninstall keeps the user's settings");
-    report.expect(!registryValueExists(HKEY_CURRENT_USER, settingsKey, "Default Audio"),
+    report.expect(!registryValueExists(HKEY_CURRENT_USER, settingsKeyPath, "Default Audio"),
                   "\"Default Audio\", which named the removed soundtrack, is gone");
 }
 
@@ -272,9 +262,9 @@ void installerScenario(Report& report, const ScenarioArguments& arguments) {
     const bool withPreviousSaver = step != "uninstall-without-previous";
     const InstalledPaths paths = installedPaths();
     if (step == "run-installed") {
-        deleteRegistryValue(HKEY_CURRENT_USER, settingsKey, "Camera Settings");
+        deleteRegistryValue(HKEY_CURRENT_USER, settingsKeyPath, "Camera Settings");
         if (install(report)) {
-            expectText(report, HKEY_CURRENT_USER, settingsKey, "Default Audio", paths.soundtrack);
+            expectText(report, HKEY_CURRENT_USER, settingsKeyPath, "Default Audio", paths.soundtrack);
             expectInstalledSaverRuns(report, paths);
         }
         return;

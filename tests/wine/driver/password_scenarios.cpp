@@ -19,7 +19,6 @@ namespace {
 
 constexpr char appDefaultsKey[] = "Software\\Wine\\AppDefaults\\orbivane.scr";
 constexpr char appOverridesKey[] = "Software\\Wine\\AppDefaults\\orbivane.scr\\DllOverrides";
-constexpr char desktopKey[] = "Control Panel\\Desktop";
 constexpr char savedSaverFolder[] = "C:\\orbivane-password\\saver";
 constexpr DWORD checkMilliseconds = 15000;
 constexpr DWORD frameGapMilliseconds = 1000;
@@ -53,7 +52,7 @@ bool installPasswordCheck(Report& report) {
     GetSystemDirectoryA(system, MAX_PATH);
     const std::string target = std::string(system) + "\\PASSWORD.CPL";
     const std::string source = driverDirectory() + "test_password.cpl";
-    writeRegistryNumber(HKEY_CURRENT_USER, desktopKey, "ScreenSaveUsePassword", 1);
+    writeRegistryNumber(HKEY_CURRENT_USER, desktopKeyPath, "ScreenSaveUsePassword", 1);
     writeAnswer(false);
     return report.expect(CopyFileA(source.c_str(), target.c_str(), FALSE) != 0,
                          "the test PASSWORD.CPL is in %s", target.c_str());

@@ -14,6 +14,10 @@ HWND launchWithWindow(Report& report, ChildProcess& saver, const std::string& ar
     if (!startSaver(report, saver, arguments)) {
         return nullptr;
     }
+    return waitForSaverWindow(report, saver, arguments.c_str());
+}
+
+HWND waitForSaverWindow(Report& report, ChildProcess& saver, const char* started) {
     HWND window = nullptr;
     pollUntil(
         [&] {
@@ -23,7 +27,7 @@ HWND launchWithWindow(Report& report, ChildProcess& saver, const std::string& ar
         },
         windowAppearsMilliseconds);
     report.expect(window != nullptr, "a visible %s window appears for \"%s\"", saverWindowClass,
-                  arguments.c_str());
+                  started);
     return window;
 }
 

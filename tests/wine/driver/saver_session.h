@@ -22,6 +22,9 @@ bool startSaver(Report& report, ChildProcess& saver, const std::string& argument
 
 // Starts the saver and waits for its first top-level window; null after a FAIL line.
 HWND launchWithWindow(Report& report, ChildProcess& saver, const std::string& arguments);
+// Waits for the first top-level window of a saver already started; null after a
+// FAIL line that names how it was started.
+HWND waitForSaverWindow(Report& report, ChildProcess& saver, const char* started);
 
 bool expectExitsWithZero(Report& report, ChildProcess& saver, const char* trigger);
 
