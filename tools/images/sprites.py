@@ -16,7 +16,9 @@ SUN_CORE = (1.0, 1.0, 0.97)
 SUN_HALO = (1.0, 0.80, 0.42)
 SUN_RIM = (1.0, 0.50, 0.16)
 SUN_RAY_COUNTS = (7, 12, 19)
-FLARE_CIRCLE = dict(radius=0.74, width=0.045, fill=0.10)
+# The flares add their light (their blend takes the destination as it is), so
+# they stay faint: at full strength they would wash the screen out round the Sun.
+FLARE_CIRCLE = dict(radius=0.74, width=0.03, fill=0.10, peak=0.45)
 FLARE_RAYS = 96
 DUST_RADIUS = 0.22
 
@@ -64,7 +66,7 @@ def flare_circle(x, y):
     c = FLARE_CIRCLE
     ring = np.exp(-((r - c["radius"]) / c["width"]) ** 2)
     veil = c["fill"] * (1 - smoothstep(0.2, c["radius"], r))
-    return white(np.clip(ring + veil, 0, 1) * window(r))
+    return white(c["peak"] * np.clip(ring + veil, 0, 1) * window(r))
 
 
 def flare_burst(x, y):
@@ -77,12 +79,12 @@ def flare_burst(x, y):
         direction = rng.uniform(-np.pi, np.pi)
         reach = rng.uniform(0.35, 0.9)
         width = rng.uniform(0.003, 0.010)
-        strength = rng.uniform(0.15, 0.7)
+        strength = rng.uniform(0.08, 0.35)
         offset = np.angle(np.exp(1j * (angle - direction)))
         across = np.abs(offset) * np.maximum(r, 0.02)
-        rays += strength * np.exp(-(across / width) ** 2) * (1 - smoothstep(0.0, reach, r))
+        rays += strength * np.exp(-(across / width) ** 2) * (1 - smoothstep(0.0, reach, r)) ** 2
     shimmer = 0.5 + 0.5 * Noise(SEED).fbm(np.stack([x * 6, y * 6, np.zeros_like(x)], -1), 3)
-    core = np.exp(-(r / 0.06) ** 2) + 0.35 * np.exp(-r / 0.12)
+    core = np.exp(-(r / 0.05) ** 2) + 0.25 * np.exp(-r / 0.09)
     return white(np.clip(core + rays * (0.6 + 0.4 * shimmer), 0, 1) * window(r))
 
 
