@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registry_values.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -8,15 +10,6 @@
 
 // The saver's settings key of the current user, as the tests read and plant it.
 inline constexpr char settingsKeyPath[] = "Software\\Vantorel\\Screensavers\\Orbivane";
-
-struct RegistryValue {
-    bool exists = false;
-    DWORD type = REG_NONE;
-    std::vector<std::uint8_t> bytes;
-
-    DWORD number() const;        // the first four bytes
-    std::string text() const;    // up to the first zero byte
-};
 
 // A subkey names a key below the settings key, for example "Screen 1".
 RegistryValue readSettingsValue(const char* name, const char* subkey = nullptr);
