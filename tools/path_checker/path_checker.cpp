@@ -58,6 +58,12 @@ void describeFigures(const CheckReport& report, const Catalogue& catalogue, std:
         }
         out << "\n";
     };
+    out << "  visits seen lit / whole on screen:";
+    for (const VisitLook& look : seen.visits) {
+        out << " " << catalogue.planets[look.body].name << " " << std::lround(look.lit * 100) << "/"
+            << std::lround(look.whole * 100) << " %";
+    }
+    out << "\n";
     visit("worst visit seen lit:", seen.lit);
     visit("worst visit whole on screen:", seen.whole);
     out << "  longest still: " << seen.longestStill << " s from t = " << seen.stillTime

@@ -41,8 +41,15 @@ struct VisitShare {
     float enterTime = 0;  // path seconds at factor 1
 };
 
+struct VisitLook {
+    int body;
+    float enterTime;   // path seconds at factor 1
+    float lit, whole;  // shares, as in VisitShare
+};
+
 // What a viewer sees, the worst of the six camera speeds for each figure.
 struct CompositionFigures {
+    std::vector<VisitLook> visits;  // every visit, at factor 1
     VisitShare lit;    // of a visit's time in view, the share the lit side faces the eye
     VisitShare whole;  // of a visit's time, the share the planet is whole on screen
     float flareShare = 0;       // of the flight, with the full flare in the middle of the screen

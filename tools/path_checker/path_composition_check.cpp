@@ -14,7 +14,7 @@ namespace {
 
 // What the figures measure.
 constexpr float nearRadii = 8;          // the ticker's near zone: the planet is visited
-constexpr float visitRadii = 20;        // the disc is a tenth of the screen height or more
+constexpr float visitRadii = 12;        // the disc a sixth of the screen height or more: the subject
 constexpr float fullFlareScale = 1;     // of sqrt 2 at most: the flare at 70 % of its size or more
 constexpr float middleShare = 0.5f;     // the middle half of the screen, each way
 constexpr float readableLabelPixels = 8;  // label height; its letters are about half of it
@@ -94,6 +94,7 @@ private:
         const float lit = visit.seen > 0 ? static_cast<float>(visit.litSeen) / visit.seen : 0;
         const float whole = static_cast<float>(visit.whole) / static_cast<float>(visit.frames);
         const float start = static_cast<float>(visit.start / factor_);
+        if (factor_ == 1) figures_.visits.push_back({i, start, lit, whole});
         if (lit < figures_.lit.share) figures_.lit = {lit, i, start};
         if (whole < figures_.whole.share) figures_.whole = {whole, i, start};
     }
