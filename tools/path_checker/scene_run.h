@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "core/manual_clock.h"
+#include "testing/manual_clock.h"
 #include "path_facts.h"
 #include "scene/solar_scene.h"
 
