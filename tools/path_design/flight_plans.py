@@ -1,5 +1,7 @@
 """Timing helpers for flights given as a route rather than as timed waypoints."""
 
+import math
+
 from camera_spline import length, resolve_passes, sub
 
 
@@ -51,3 +53,28 @@ def shared_steps(lengths, steps):
     for i in by_remainder[: steps - sum(counts)]:
         counts[i] += 1
     return counts
+
+
+SUN = (160.0, 0.0, 1140.0)
+
+
+def sunward(planet):
+    """The unit direction from a planet to the Sun, in the plane."""
+    return unit((SUN[0] - planet[0], 0.0, SUN[2] - planet[2]))
+
+
+def around(planet, distance, angle, y=0.0):
+    """The point distance from the planet's centre, angle degrees from its
+    direction to the Sun (positive turns towards +x): below 90 the eye sees
+    the lit side."""
+    s, a = sunward(planet), math.radians(angle)
+    d = (s[0] * math.cos(a) + s[2] * math.sin(a), 0.0, -s[0] * math.sin(a) + s[2] * math.cos(a))
+    return (planet[0] + distance * d[0], y, planet[2] + distance * d[2])
+
+
+def circling(planet, angle, speed, sense=1):
+    """Velocity of speed along the circle round the planet at that angle, angle
+    growing (sense 1) or falling (sense -1)."""
+    s, a = sunward(planet), math.radians(angle)
+    d = (-s[0] * math.sin(a) + s[2] * math.cos(a), 0.0, -s[0] * math.cos(a) - s[2] * math.sin(a))
+    return tuple(sense * speed * c for c in d)
