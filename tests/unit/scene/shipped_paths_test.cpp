@@ -158,11 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "the speed jumps by"},
         BrokenRule{"KeyKnockedSideways", 176,
                    [](const std::string& t) {
-                       return withKeyFields(t, 20, {{"px", keyField(t, 20, "px") + 60}});
+                       return withKeyFields(t, 20, {{"px", keyField(t, 20, "px") + 90}});
                    },
                    "the acceleration reaches"},
         // Looking away while closing on Mercury.
-        BrokenRule{"PlanetHardlySeen", 170, [](const std::string& t) { return lookingBack(t, 33, 35); },
+        BrokenRule{"PlanetHardlySeen", 170, [](const std::string& t) { return lookingBack(t, 15, 17); },
                    "Mercury (visit at"},
         BrokenRule{"LooksIntoEmptySpace", 177, [](const std::string& t) { return lookingBack(t, 20, 45); },
                    "is in view for only"},
