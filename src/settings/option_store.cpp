@@ -6,6 +6,7 @@
 
 #include "core/bounded_text.h"
 #include "settings/setting_values.h"
+#include "settings/settings_key.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void nameOf(const char* settingName, char (&name)[nameCapacity]) {
 
 }  // namespace settingOption
 
-OptionStore::OptionStore(const char* keyPath, const char* defaultSoundtrack) : keyPath_(keyPath) {
+OptionStore::OptionStore(const char* defaultSoundtrack) {
     SaverSettings record;
     bool desktopMode = false;
     applyFirstRunDefaults(SettingsFields{record, desktopMode});
@@ -138,8 +139,8 @@ void OptionStore::silence() {
 }
 
 bool OptionStore::openKey(StoreKey parent, const char* path, StoreAccess, StoreKey& key) {
-    if (parent != store::userRoot || std::strcmp(path, keyPath_) != 0) return false;
-    key = settingsKey;
+    if (parent != store::userRoot || std::strcmp(path, settingsKey::path) != 0) return false;
+    key = optionsKey;
     return true;
 }
 
@@ -148,14 +149,14 @@ bool OptionStore::createKey(StoreKey, const char*, StoreAccess, StoreKey&) { ret
 void OptionStore::closeKey(StoreKey) {}
 
 bool OptionStore::readNumber(StoreKey key, const char* name, std::uint32_t& value) {
-    const int row = key == settingsKey ? rowNamed(name) : -1;
+    const int row = key == optionsKey ? rowNamed(name) : -1;
     if (row < 0 || settingForm::rows[row].kind == SettingKind::path) return false;
     value = values_[row].number;
     return true;
 }
 
 bool OptionStore::readText(StoreKey key, const char* name, char* buffer, std::uint32_t capacity) {
-    const int row = key == settingsKey ? rowNamed(name) : -1;
+    const int row = key == optionsKey ? rowNamed(name) : -1;
     if (row < 0 || settingForm::rows[row].kind != SettingKind::path) return false;
     const char* text = values_[row].text;
     const std::size_t length = std::strlen(text);

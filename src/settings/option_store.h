@@ -32,9 +32,10 @@ class OptionStore : public SettingsStore {
 public:
     static constexpr std::size_t rowCount = sizeof settingForm::rows / sizeof settingForm::rows[0];
 
-    // keyPath: the one key the options stand for; defaultSoundtrack: the
-    // installed soundtrack file, "Default Audio" when no option names another.
-    OptionStore(const char* keyPath, const char* defaultSoundtrack);
+    // The options stand for the settings key (settingsKey::path) alone.
+    // defaultSoundtrack: the installed soundtrack file, "Default Audio" when no
+    // option names another.
+    explicit OptionStore(const char* defaultSoundtrack);
 
     // Takes the settings options from the command line and leaves every other
     // argument alone (the host reads its own). A bad value, or an option
@@ -61,7 +62,7 @@ private:
         char text[SaverSettings::pathCapacity] = " ";
     };
 
-    static constexpr StoreKey settingsKey = 1;
+    static constexpr StoreKey optionsKey = 1;
 
     int rowNamed(const char* settingName) const;
     // False, with the default kept, when the value is missing or bad.
@@ -70,6 +71,5 @@ private:
                        const char* value, std::FILE* errors) const;
     void silence();
 
-    const char* keyPath_;
     Value values_[rowCount];
 };

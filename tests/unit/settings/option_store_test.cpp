@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "settings/option_store.h"
+#include "settings/settings_key.h"
 #include "settings/stored_settings.h"
 
 namespace {
 
-constexpr const char* keyPath = "Software\\Vantorel\\Screensavers\\Orbivane";
+constexpr const char* keyPath = settingsKey::path;
 constexpr const char* soundtrack = "/usr/share/orbivane/orbivane-soundtrack.mp3";
 
 class NoScreens : public ScreenSettingsPass {
@@ -30,7 +31,7 @@ struct OptionRun {
 
 OptionRun runWith(std::vector<const char*> arguments, bool preview = false) {
     arguments.insert(arguments.begin(), "/usr/libexec/xscreensaver/orbivane");
-    OptionStore options(keyPath, soundtrack);
+    OptionStore options(soundtrack);
     std::FILE* errors = std::tmpfile();
     options.parse(static_cast<int>(arguments.size()), arguments.data(), errors);
     OptionRun run;
@@ -184,7 +185,7 @@ TEST(OptionStore, ThePreviewForcesItsValuesOverTheOptions) {
 
 TEST(OptionStore, NothingCanBeWrittenAndTheOptionsStay) {
     const char* arguments[] = {"orbivane", "--camera-settings", "3"};
-    OptionStore options(keyPath, soundtrack);
+    OptionStore options(soundtrack);
     options.parse(3, arguments, stderr);
     NoScreens screens;
     const SettingsPlace place{options, keyPath, screens};
