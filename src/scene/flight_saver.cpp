@@ -1,8 +1,9 @@
 #include "scene/flight_saver.h"
 
+#include "settings/settings_key.h"
+
 namespace {
 constexpr std::uint32_t titleStringId = 1;
-constexpr const char* settingsKeyPath = "Software\\Vantorel\\Screensavers\\Orbivane";
 }  // namespace
 
 FlightSaver::FlightSaver(const HostServices& services, Clock& clock, ResourceLibrary& resources,
@@ -10,7 +11,7 @@ FlightSaver::FlightSaver(const HostServices& services, Clock& clock, ResourceLib
     : SaverHost(services), clock_(clock), resources_(resources), glyphs_(glyphs),
       soundtrack_(media) {
     services.system.initCommonControls();
-    setRegistryKeyPath(settingsKeyPath);
+    setRegistryKeyPath(settingsKey::path);
     loadTitle(titleStringId);
     // Values a stored key lacks keep these.
     applyFirstRunDefaults(settingsFields());
