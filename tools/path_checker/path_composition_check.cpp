@@ -109,25 +109,29 @@ private:
                std::fabs(y - screenHeight / 2) <= middleShare * screenHeight / 2;
     }
 
-    // The label pass's placement: 4r by r, lifted a third of the Sun's glow or 1.25 planet glows.
+    // The label pass's placement: 4r by r, lifted a third of the Sun's glow or 1.25 planet
+    // glows. A label counts when it is readable and some of it is on the screen.
     static bool labelRect(const PlanetRecord& record, int k, const ScreenView& view,
                           ScreenRect& rect) {
         const float lift = record.glowSize / (k == body::sun ? 3.0f : 0.8f);
         const gfx::Vector3 at{record.position.x, record.position.y + lift, record.position.z};
+        ScreenRect onScreen;
         return record.glowShown && view.facingQuad(at, 2 * record.radius, record.radius / 2, rect) &&
-               rect.height() >= readableLabelPixels;
+               rect.height() >= readableLabelPixels && clipToScreen(rect, onScreen);
     }
 
     void tallyLabels(const SolarScene& scene, const ScreenView& view) {
         ScreenRect rects[body::count];
-        bool readable[body::count];
-        for (int k = 0; k < body::count; ++k) readable[k] = labelRect(scene.planets()[k], k, view, rects[k]);
+        bool shown[body::count];
+        for (int k = 0; k < body::count; ++k) shown[k] = labelRect(scene.planets()[k], k, view, rects[k]);
         bool clash = false, cut = false;
         for (int a = 0; a < body::count; ++a) {
-            if (!readable[a]) continue;
+            if (!shown[a]) continue;
             cut = cut || cutByEdge(rects[a]);
+            ScreenRect partA, partB;
+            clipToScreen(rects[a], partA);
             for (int b = a + 1; b < body::count; ++b) {
-                clash = clash || (readable[b] && overlaps(rects[a], rects[b]));
+                clash = clash || (shown[b] && clipToScreen(rects[b], partB) && overlaps(partA, partB));
             }
         }
         if (clash) ++clashFrames_;
