@@ -16,7 +16,7 @@ import sys
 sys.dont_write_bytecode = True  # keeps the source tree free of caches
 
 from camera_aim import SAMPLE_RATE, SMOOTHING, TURN_LIMIT, look_at_points
-from camera_spline import Curve, Waypoint, add, length, resolve_passes, scale, sub
+from camera_spline import Curve, add, length, scale, sub
 from path_text import path_text
 from path_waypoints import PATHS
 
@@ -97,7 +97,7 @@ def design(path):
         path = from_legs(path)
     times = key_times(path["steps"])
     steps = tangent_steps(times)
-    curve = Curve(resolve_passes(path["eye"]))
+    curve = Curve(path["eye"])
     eye_points, eye_tangents = eye_keys(curve, times, steps)
     look_points, look_tangents = look_keys(path, curve, times, steps)
     keys = list(zip(times, eye_points, eye_tangents, look_points, look_tangents))

@@ -8,10 +8,9 @@ in slowly to the small ones and the view rests on each planet while it approache
 """
 
 from camera_aim import Aim as A
-from camera_spline import Pass as P
 from camera_spline import Waypoint as W
 from camera_spline import add, length, scale, sub
-from flight_plans import around, circling, cruise, pause_points, shared_steps
+from flight_plans import around, circling, pause_points, shared_steps
 
 
 def far_along(eye, look):
@@ -183,11 +182,11 @@ PLANET_JUMPING = {
         W(15, around(PLUTO, 1.3, -5, y=0.4), velocity=circling(PLUTO, -5, 0.25)),
         W(20, around(PLUTO, 2.6, 75, y=0.5), velocity=circling(PLUTO, 75, 0.5)),
         W(26, (430, 8, 120)),
-        W(33, (420, 13, 350)),
-        W(40, (330, 13, 560)),
-        W(47, (260, 13, 790)),
+        W(33, (312, 13, 330)),
+        W(40, (322, 13, 560)),
+        W(47, (290, 13, 790)),
         W(52, (205, 8, 925)),
-        W(55, (190, 3, 969.68), hold="z"),
+        W(55, (190, 2, 969.68), hold="yz"),
         W(65, around(MERCURY, 1.8, 0, y=0.3), velocity=circling(MERCURY, 0, 0.8, -1)),
         W(70, around(MERCURY, 4.5, -70, y=0.5)),
         W(75, (165, 6, 928)),
@@ -203,104 +202,120 @@ PLANET_JUMPING = {
         W(145, around(JUPITER, 40, -50, y=2), velocity=circling(JUPITER, -50, 5)),
         W(154, around(JUPITER, 45, 30, y=2)),
         W(162, around(JUPITER, 95, 80, y=6)),
-        W(175, around(SATURN, 32, -40, y=1), velocity=circling(SATURN, -40, 4)),
-        W(183, around(SATURN, 90, 60, y=6)),
-        W(195, around(URANUS, 16, 10, y=1), velocity=circling(URANUS, 10, 3)),
-        W(200, around(URANUS, 30, 80, y=4)),
-        W(207, around(NEPTUNE, 16, -30, y=1), velocity=circling(NEPTUNE, -30, 2.5)),
-        W(211, around(NEPTUNE, 22, 40, y=2)),
-        W(215, (633.04, 6, 140), hold="x"),
-        W(222, (460, 12, 10)),
+        W(172, around(SATURN, 32, -40, y=1), velocity=circling(SATURN, -40, 4)),
+        W(180, around(SATURN, 90, 60, y=6)),
+        W(190, around(URANUS, 16, 10, y=1), velocity=circling(URANUS, 10, 3)),
+        W(195, around(URANUS, 30, 80, y=4)),
+        W(205, (633.04, 8, 215), hold="x"),
+        W(212, around(NEPTUNE, 16, 10, y=1), velocity=circling(NEPTUNE, 10, 2.5, -1)),
+        W(218, around(NEPTUNE, 40, -70, y=6)),
         W(230, (282.32, 0, -71.56), hold="z"),
         W(235, (232.72, 0, -26.92)),
     ],
     "aim": [
         A(0, (330.16, 0, 35.08)),
         A(6, PLUTO, turn=5),
-        A(22, PLUTO),
-        A(28, URANUS, turn=5),
-        A(33, URANUS),
-        A(37, SATURN, turn=4),
-        A(41, SATURN),
-        A(47, SUN, turn=6),
-        A(52, SUN),
-        A(58, MERCURY, turn=6),
+        A(20, PLUTO),
+        A(25, URANUS, turn=5),
+        A(32, URANUS),
+        A(39, SUN, turn=6),
+        A(50, SUN),
+        A(58, MERCURY, turn=7),
         A(69, MERCURY),
         A(72, VENUS, turn=3),
         A(85, VENUS),
         A(89, EARTH, turn=4),
-        A(103, EARTH),
-        A(109, MARS, turn=5),
-        A(131, MARS),
-        A(138, JUPITER, turn=7),
-        A(160, JUPITER),
-        A(166, SATURN, turn=5),
-        A(183, SATURN),
-        A(188, URANUS, turn=5),
-        A(200, URANUS),
-        A(205, NEPTUNE, turn=4),
-        A(216, NEPTUNE),
-        A(228, (222.2, 0, -46.64), turn=9),
+        A(101, EARTH),
+        A(107, MARS, turn=5),
+        A(129, MARS),
+        A(136, JUPITER, turn=7),
+        A(156, JUPITER),
+        A(162, SATURN, turn=5),
+        A(180, SATURN),
+        A(185, URANUS, turn=5),
+        A(196, URANUS),
+        A(201, NEPTUNE, turn=4),
+        A(221, NEPTUNE),
+        A(229, (222.2, 0, -46.64), turn=8),
         A(235, (0, 0, 0), turn=6),
     ],
     "look_points": {0: (330.16, 0, 35.08), -2: (222.2, 0, -46.64), -1: (0, 0, 0)},
-    "look_tangents": {-1: (0, 0, 0)},
+    "look_tangents": {-2: (-80, 0, 16), -1: (0, 0, 0)},
 }
 
-# An endless cruise a little above the plane: one even speed all the way round,
-# easing off only for the smallest worlds, the view wandering from planet to planet.
+# An endless cruise a little above the plane at one even speed, easing off only
+# for the smallest worlds: in to the Sun looking back at the giants by day, out
+# from world to world on their sunny sides, round the far north and home down
+# the east flank, looking back at Neptune and Uranus.
+CRUISE_HEIGHT = 1.5
+FLY_ROUTE = [
+    W(None, (523.84, 2, 620.48)),
+    W(None, (470, CRUISE_HEIGHT, 780)),
+    W(None, (330, CRUISE_HEIGHT, 905)),
+    W(None, (215, CRUISE_HEIGHT, 974.24), hold="z"),
+    W(None, around(MERCURY, 8, 60, y=1.2), velocity=circling(MERCURY, 60, 1.5, -1)),
+    W(None, around(MERCURY, 1.8, 0, y=1.2), velocity=circling(MERCURY, 0, 0.8, -1)),
+    W(None, around(MERCURY, 4.5, -70, y=1.2)),
+    W(None, around(VENUS, 12, 60, y=1.2)),
+    W(None, around(VENUS, 4, 25, y=1.2), velocity=circling(VENUS, 25, 1.5, -1)),
+    W(None, around(VENUS, 8, -30, y=1.2)),
+    W(None, around(EARTH, 12, 60, y=1.2)),
+    W(None, around(EARTH, 4, 20, y=1.2), velocity=circling(EARTH, 20, 1.5, -1)),
+    W(None, around(EARTH, 8, -40, y=1.2)),
+    W(None, (124.36, CRUISE_HEIGHT, 780), hold="x"),
+    W(None, around(MARS, 6, -50, y=1.2)),
+    W(None, around(MARS, 2.5, -30, y=1.2), velocity=circling(MARS, -30, 0.8)),
+    W(None, around(MARS, 7, 20, y=1.2)),
+    W(None, around(JUPITER, 40, -50, y=CRUISE_HEIGHT), velocity=circling(JUPITER, -50, 5)),
+    W(None, around(JUPITER, 45, 30, y=CRUISE_HEIGHT)),
+    W(None, around(JUPITER, 95, 80, y=CRUISE_HEIGHT)),
+    W(None, around(SATURN, 32, -40, y=CRUISE_HEIGHT), velocity=circling(SATURN, -40, 4)),
+    W(None, around(SATURN, 100, 70, y=CRUISE_HEIGHT)),
+    W(None, around(URANUS, 16, 10, y=CRUISE_HEIGHT), velocity=circling(URANUS, 10, 3)),
+    W(None, around(URANUS, 30, 80, y=CRUISE_HEIGHT)),
+    W(None, (625.44, CRUISE_HEIGHT, 230), hold="x"),
+    W(None, around(NEPTUNE, 18, 40, y=CRUISE_HEIGHT)),
+    W(None, around(NEPTUNE, 16, -20, y=CRUISE_HEIGHT)),
+    W(None, (500, CRUISE_HEIGHT, 16.24), hold="z"),
+    W(None, (520, CRUISE_HEIGHT, 120)),
+    W(None, (560, CRUISE_HEIGHT, 250)),
+    W(None, (610, CRUISE_HEIGHT, 380)),
+    W(None, (560.44, 2, 636.52)),
+]
+# When the eye reaches each waypoint: an even cruise, slower beside the small worlds.
+FLY_TIMES = [0, 26, 55, 75, 83, 88, 93, 99, 103, 107, 112, 116, 120, 130, 141, 145, 150, 164, 172.5,
+             184, 207.5, 225, 255, 260, 270, 284, 288, 315, 335, 355, 380, 420]
+for waypoint, time in zip(FLY_ROUTE, FLY_TIMES):
+    waypoint.time = float(time)
+
+
+def visit_aims(route, planet, first, last, before=10, after=4, turn=5):
+    """Look at planet from before seconds ahead of route[first] to after seconds past route[last]."""
+    return [A(route[first].time - before, planet, turn=turn), A(route[last].time + after, planet)]
+
+
+def fly_aims(route):
+    aims = [A(0, far_along((523.84, 2, 620.48), (482.92, 0, 577.24))),
+            A(8, SATURN, turn=6), A(route[1].time, SATURN), A(route[2].time, JUPITER, turn=10)]
+    for planet, first, last, *turn in [(MERCURY, 5, 6), (VENUS, 8, 9), (EARTH, 11, 12), (MARS, 15, 16),
+                                (JUPITER, 17, 18, 9), (SATURN, 20, 20, 8), (URANUS, 22, 23, 12),
+                                (NEPTUNE, 25, 26, 12)]:
+        aims += visit_aims(route, planet, first, last, before=6, after=1, turn=(turn or [5])[0])
+    aims += [A(route[27].time, SUN, turn=10), A(route[27].time + 4, SUN),
+             A(route[27].time + 12, NEPTUNE, turn=8), A(route[30].time - 10, NEPTUNE),
+             A(route[30].time, URANUS, turn=8), A(route[30].time + 5, URANUS),
+             A(420, SATURN, turn=12)]
+    return aims
+
+
 FLY_AND_FLY = {
     "file": "fly_and_fly.cam",
     "steps": [(84, 5)],
     "empty_last_line": True,
-    "eye": cruise(
-        [
-            W(None, (523.84, 2, 620.48)),
-            P(None, SATURN, 24, 1, y=1.5),
-            P(None, URANUS, 9, 1, y=1.2),
-            P(None, NEPTUNE, 9, 1, y=1.8),
-            W(None, (625.44, 1.5, 110), hold="x"),
-            W(None, (420, 1.2, 16.24), hold="z"),
-            W(None, (124.36, 1.8, 300), hold="x"),
-            P(None, JUPITER, 26, 1, y=1.5),
-            P(None, MARS, 2.5, 1, y=1.3),
-            P(None, EARTH, 3.5, 1, y=1.4),
-            P(None, VENUS, 3.5, 1, y=1.4),
-            P(None, MERCURY, 1.8, 1, y=1.3),
-            W(None, (200, 1.5, 974.24), hold="z"),
-            W(None, (300, 1.8, 880)),
-            W(None, (450, 1.5, 760)),
-            W(None, (560.44, 2, 636.52)),
-        ],
-        0, 420, 5, pace={8: 0.8, 9: 0.9, 10: 0.9, 11: 0.5},
-    ),
-    "aim": [
-        A(0, far_along((523.84, 2, 620.48), (482.92, 0, 577.24))),
-        A(10, SATURN, turn=8),
-        A(24, SATURN),
-        A(34, URANUS, turn=10),
-        A(58, URANUS),
-        A(68, NEPTUNE, turn=10),
-        A(86, NEPTUNE),
-        A(104, SATURN, turn=14),
-        A(150, JUPITER, turn=20),
-        A(248, JUPITER),
-        A(258, SUN, turn=8),
-        A(270, MARS, turn=6),
-        A(274, MARS),
-        A(281, EARTH, turn=6),
-        A(302, EARTH),
-        A(310, VENUS, turn=5),
-        A(312, VENUS),
-        A(319, MERCURY, turn=6),
-        A(327, MERCURY),
-        A(334, SUN, turn=6),
-        A(348, SUN),
-        A(362, JUPITER, turn=12),
-        A(378, JUPITER),
-        A(392, SATURN, turn=12),
-        A(420, SATURN),
-    ],
+    "turn_limit": 32,
+    "smoothing": 1.5,
+    "eye": FLY_ROUTE,
+    "aim": fly_aims(FLY_ROUTE),
     "look_points": {0: (482.92, 0, 577.24), -1: (534.96, 0, 604.88)},
 }
 
@@ -309,22 +324,22 @@ FLY_AND_FLY = {
 # giants), then eases away to the next. Where the time step changes the camera is
 # at its slowest, so the speed is the same on both sides of the key.
 DRIFT_SPEED = 0.15  # units per second at the ends of a pause
-STOPS = [  # planet, passing distance, side, pause seconds, drift length, pace of the leg to it
-    (MERCURY, 2, 1, 20, 4, 1.0),
-    (VENUS, 4, 1, 20, 6, 1.0),
-    (EARTH, 4, 1, 20, 6, 1.0),
-    (MARS, 2.5, -1, 20, 4, 1.0),
-    (JUPITER, 45, 1, 40, 24, 1.0),
-    (SATURN, 35, 1, 40, 20, 1.0),
-    (URANUS, 15, 1, 20, 8, 1.0),
-    (NEPTUNE, 14, 1, 20, 8, 1.0),
-    (PLUTO, 1.1, 1, 20, 1.4, 1.0),
+STOPS = [  # planet, passing distance (on the sunny side), pause seconds, drift length, pace of the leg to it
+    (MERCURY, 2, 20, 4, 1.0),
+    (VENUS, 5, 20, 6, 1.0),
+    (EARTH, 5, 20, 6, 1.0),
+    (MARS, 2.8, 20, 4, 1.0),
+    (JUPITER, 57, 40, 24, 1.0),
+    (SATURN, 48, 40, 20, 1.0),
+    (URANUS, 20, 20, 8, 1.0),
+    (NEPTUNE, 14, 20, 8, 1.0),
+    (PLUTO, 1.1, 20, 1.4, 1.0),
 ]
 ROUTE_AFTER = {  # transit waypoints after a stop, before the next one
     EARTH: [W(None, (143.272, 0, 745), hold="x")],
 }
 PAUSE_ENDS = {  # drifts placed by hand: Neptune's ends at the path's easternmost key
-    NEPTUNE: ((586, 0, 166), (592.968, 0, 150)),
+    NEPTUNE: ((592.968, 0, 168), (574, 0, 172)),
 }
 
 
@@ -336,10 +351,10 @@ def slow_across():
     centres = [stop[0] for stop in STOPS]
     legs, transit, lengths = [], [], []
     previous = start.point
-    for k, (planet, distance, side, seconds, chord, _) in enumerate(STOPS):
+    for k, (planet, distance, seconds, chord, _) in enumerate(STOPS):
         before = centres[k - 1] if k else start.point
         after = centres[k + 1] if k + 1 < len(STOPS) else finish[0].point
-        first, last, u = pause_points(planet, before, after, distance, side, chord)
+        first, last, u = pause_points(planet, before, after, distance, chord)
         if planet in PAUSE_ENDS:
             first, last = PAUSE_ENDS[planet]
             u = tuple(c / length(sub(last, first)) for c in sub(last, first))
@@ -395,8 +410,8 @@ SLOW_ACROSS = {
         A(372, URANUS, turn=14),
         A(432, URANUS),
         A(448, NEPTUNE, turn=14),
-        A(500, NEPTUNE),
-        A(520, SATURN, turn=14),
+        A(526, NEPTUNE),
+        A(542, SATURN, turn=12),
         A(560, SATURN),
         A(574, PLUTO, turn=10),
         A(600, PLUTO),
@@ -405,9 +420,10 @@ SLOW_ACROSS = {
         A(760, JUPITER, turn=14),
         A(850, JUPITER),
         A(870, SUN, turn=14),
-        A(925, SUN),
-        A(945, JUPITER, turn=16),
-        A(950, JUPITER),
+        A(895, SUN),
+        A(915, MERCURY, turn=14),
+        A(935, MERCURY),
+        A(950, JUPITER, turn=12),
     ],
     "look_points": {0: (173.96, 0, 958.96), -1: (208.24, 0, 964.024)},
 }
