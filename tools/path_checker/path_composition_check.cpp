@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <sstream>
 
 #include "gfx/vector_math.h"
 #include "scene_run.h"
@@ -239,7 +240,8 @@ const CompositionRule rules[] = {
     {"lit", "a visit's time in view with the lit side towards the eye", 0.6f, true, litShare},
     // Whole on screen for most of the visit: the passing planet is framed, not cut.
     {"whole", "a visit's time with the planet whole on screen", 0.5f, true, wholeShare},
-    // The full flare over the middle washes the picture out: a moment, not the flight.
+    // The full flare over the middle washes the picture out, as the viewers saw: one
+    // look at the Sun on the way in, a tenth of the flight or so, and no more.
     {"flare", "the flight with the full flare in the middle of the screen", 0.15f, false, flareShare},
     // Two readable labels on top of each other read as neither: rarely.
     {"clash", "the flight with two readable labels overlapping", 0.05f, false, labelClash},
@@ -262,6 +264,14 @@ void checkComposition(const std::string& text, const PathFacts& facts, CheckRepo
     if (cameraChoiceFor(facts.resourceId) < 0) return;
     CompositionFigures& figures = report.composition;
     for (float factor : speedFactors) runAtFactor(text, facts, factor, figures);
+    for (const CompositionRule& rule : rules) {
+        const float value = rule.figure(figures);
+        if (rule.atLeast ? value >= rule.limit : value <= rule.limit) continue;
+        std::ostringstream out;
+        out << rule.heading << ": " << rule.meaning << " is " << value << ", "
+            << (rule.atLeast ? "at least " : "at most ") << rule.limit << " wanted";
+        report.failures.push_back(out.str());
+    }
 }
 
 }  // namespace pathcheck
