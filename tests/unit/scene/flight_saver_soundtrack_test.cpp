@@ -20,7 +20,7 @@ struct SoundtrackRig : FlightRig {
         saver.settings().customAudioOn = 0;
         saver.settings().engineSoundOn = 0;
     }
-    void frameAt(float appTime) {
+    void frameAt(double appTime) {
         saver.appTime_ = appTime;
         saver.advanceScene();
     }
@@ -132,6 +132,18 @@ TEST(FlightSaverSoundtrack, TheFrameStepRestartsAnEndedTrackEveryPollInterval) {
     rig.media.calls.clear();
     rig.frameAt(3.25f);
     EXPECT_EQ(rig.media.summary(), "poll");
+}
+
+// The host's application time reaches the poll clock whole, however long the saver runs.
+TEST(FlightSaverSoundtrack, AtHour1000TheTrackIsPolledEveryOneAndAHalfSeconds) {
+    SoundtrackRig rig(RunMode::Windowed);
+    rig.saver.settings().defaultAudioOn = 1;
+    rig.saver.createSceneResources();
+    const double hour1000 = 1000 * 3600.0;
+    rig.frameAt(hour1000);  // the first poll after set-up
+    rig.media.calls.clear();
+    for (int frame = 1; frame <= 600; ++frame) rig.frameAt(hour1000 + frame / 60.0);
+    EXPECT_EQ(rig.media.count("poll"), 6);  // every 91st frame of ten seconds
 }
 
 TEST(FlightSaverSoundtrack, ThePreviewNeverPolls) {
