@@ -12,9 +12,13 @@ import sys
 import numpy as np
 
 import image_formats
-import resource_script
 from image_checks import check_body, check_label, check_ring, check_sprite
 from sky_checks import check_sky
+
+# The reader of images.rc is shared with the checker of the built .scr.
+RESOURCES_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
+sys.path.insert(0, RESOURCES_DIR)
+import resource_script  # noqa: E402
 
 SKY = {112: "+X", 111: "-X", 113: "+Y", 109: "-Y", 110: "+Z", 108: "-Z"}
 STARS = {159: "+X", 158: "-X", 154: "+Y", 156: "-Y", 157: "+Z", 155: "-Z"}

@@ -9,11 +9,11 @@ import unittest
 import numpy as np
 from PIL import Image
 
-import resource_script
+import image_formats
 import verify_images
+from verify_images import resource_script
 
 BUILT_IMAGES = os.environ["ORBIVANE_BUILT_IMAGES"]
-HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def jpeg_bytes(rgb, **options):
@@ -33,7 +33,6 @@ def tga_bytes(rgba, kind=2):
 
 
 def tga_pixels(data):
-    import image_formats
     return np.rint(image_formats.tga(data)[1] * 255).astype(np.uint8)
 
 
@@ -89,7 +88,7 @@ def picture(kind, number):
     return BUILT[(kind, number)]
 
 
-BUILT = verify_images.Pictures.built(BUILT_IMAGES, resource_script.image_resources(HERE)).files
+BUILT = verify_images.Pictures.built(BUILT_IMAGES, resource_script.image_resources(verify_images.RESOURCES_DIR)).files
 
 
 class CheckerFindsFaultsTest(unittest.TestCase):
