@@ -32,6 +32,9 @@ public:
     int quitPosts = 0;
     int cursorHides = 0;
     std::vector<std::pair<WindowHandle, std::uint32_t>> shownWindows;
+    // When set, shown windows are logged here too as "show <window> <command>",
+    // so a test sees them in order with what else it logs there.
+    std::vector<std::string>* journal = nullptr;
     int blackFills = 0;
     int failCreationNumber = 0;  // 1 = the first creation fails
     std::vector<std::pair<WindowHandle, Rect>> moves;
@@ -89,6 +92,8 @@ public:
     void hideCursor() override { ++cursorHides; }
     void showWindow(WindowHandle window, std::uint32_t command) override {
         shownWindows.push_back({window, command});
+        if (journal)
+            journal->push_back("show " + std::to_string(window) + " " + std::to_string(command));
     }
 
     // Painting, by the window painted: its context is its handle times 100.
