@@ -89,6 +89,7 @@ protected:
 
     // Frame loop.
     Result runFrameLoop();
+    bool windowsGone();
     void drawFrame();
     bool prepareOutputForDrawing(ScreenOutput& output);
     void presentOutputs();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     int quitPosts = 0;
     int cursorHides = 0;
     std::vector<std::pair<WindowHandle, std::uint32_t>> shownWindows;
+    // Windows gone without a message, as when the process that owned them was killed.
+    std::set<WindowHandle> vanished;
     // When set, shown windows are logged here too as "show <window> <command>",
     // so a test sees them in order with what else it logs there.
     std::vector<std::string>* journal = nullptr;
@@ -90,6 +93,7 @@ public:
     }
     void killTimer(WindowHandle, std::uint32_t id) override { timersKilled.push_back(id); }
     void hideCursor() override { ++cursorHides; }
+    bool windowExists(WindowHandle window) override { return window != 0 && !vanished.count(window); }
     void showWindow(WindowHandle window, std::uint32_t command) override {
         shownWindows.push_back({window, command});
         if (journal)

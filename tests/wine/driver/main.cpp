@@ -27,6 +27,7 @@ const NamedScenario scenarios[] = {
     {"preview-layout", previewLayout},
     {"preview-ignores-input", previewIgnoresInput},
     {"preview-title", previewTitle},
+    {"preview-orphaned", previewOrphaned},
     {"flight-windowed", flightWindowed},
     {"flight-frame-rate", flightFrameRate},
     {"flight-full-screen", flightFullScreen},
@@ -91,6 +92,9 @@ int main(int argc, char** argv) {
     }
     if (std::strcmp(argv[1], "read-screen-saver-flag") == 0) {
         return reportScreenSaverFlag();
+    }
+    if (std::strcmp(argv[1], "hold-preview-parent") == 0) {
+        return holdPreviewParent();
     }
     for (const NamedScenario& scenario : scenarios) {
         if (std::strcmp(argv[1], scenario.name) == 0) {

@@ -27,6 +27,9 @@ void saverHugeFile(Report& report, const ScenarioArguments& arguments);
 void previewLayout(Report& report, const ScenarioArguments& arguments);
 void previewIgnoresInput(Report& report, const ScenarioArguments& arguments);
 void previewTitle(Report& report, const ScenarioArguments& arguments);
+void previewOrphaned(Report& report, const ScenarioArguments& arguments);
+// The helper process of previewOrphaned: holds a preview parent until killed.
+int holdPreviewParent();
 
 void flightWindowed(Report& report, const ScenarioArguments& arguments);
 void flightFrameRate(Report& report, const ScenarioArguments& arguments);
