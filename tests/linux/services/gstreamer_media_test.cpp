@@ -88,8 +88,9 @@ TEST_F(GStreamerMedia, AShortMp3PlaysToItsEndAndPlaysAgainAfterARewind) {
     ASSERT_EQ(player.open(ORBIVANE_TEST_MP3), result::ok);
     ASSERT_TRUE(rendersWithin(player));
     EXPECT_EQ(player.setVolume(-400), result::ok);
+    // The null sink plays as fast as it is fed: once prerolled, the whole
+    // track may be through before the next call, so its end is all there is to ask.
     ASSERT_EQ(player.play(), result::ok);
-    EXPECT_FALSE(player.hasFinished()) << "just started";
     EXPECT_TRUE(finishesWithin(player));
 
     // The soundtrack's restart.
