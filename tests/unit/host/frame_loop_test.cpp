@@ -25,7 +25,7 @@ TEST(FrameLoop, MessagesGoFirstAndASleepComesBeforeEveryFrame) {
     LoopRig rig("s.scr /s");
     rig.windows.queue.push_back({rig.host.mainWindow(), message::paint, 0, 0});
     rig.windows.queue.push_back({rig.host.mainWindow(), message::paint, 0, 0});
-    EXPECT_EQ(rig.host.runFrameLoop(), result::ok);
+    EXPECT_EQ(rig.host.probe().runFrameLoop(), result::ok);
 
     EXPECT_EQ(rig.windows.dispatched.size(), 2u);
     EXPECT_EQ(rig.system.sleeps, 3);
@@ -40,30 +40,30 @@ TEST(FrameLoop, MessagesGoFirstAndASleepComesBeforeEveryFrame) {
 
 TEST(FrameLoop, WindowedModesDoNotSetTheScreenSaverFlag) {
     LoopRig rig("s.scr /t");
-    rig.host.runFrameLoop();
+    rig.host.probe().runFrameLoop();
     EXPECT_TRUE(rig.system.screenSaverRunning.empty());
 }
 
 TEST(FrameLoop, APendingErrorDrawsNoFrames) {
     LoopRig rig("s.scr /s");
-    rig.host.errorPending_ = true;
-    rig.host.runFrameLoop();
+    rig.host.probe().errorPending() = true;
+    rig.host.probe().runFrameLoop();
     EXPECT_EQ(rig.system.sleeps, 3);
     EXPECT_TRUE(rig.host.hooks.empty());
 }
 
 TEST(FrameLoop, ResetsTheMouseMovesWhenTheDevicesAreSetUp) {
     LoopRig rig("s.scr /s");
-    rig.host.mouseMoves_ = 4;
+    rig.host.probe().mouseMoves() = 4;
     rig.framesToRun = 1;
-    rig.host.runFrameLoop();
-    EXPECT_EQ(rig.host.mouseMoves_, 0u);
+    rig.host.probe().runFrameLoop();
+    EXPECT_EQ(rig.host.probe().mouseMoves(), 0u);
 }
 
 TEST(FrameLoop, AQuitMessageEndsTheLoopBeforeAnyFrame) {
     LoopRig rig("s.scr /t");
     rig.windows.postQuitMessage();
-    rig.host.runFrameLoop();
+    rig.host.probe().runFrameLoop();
     EXPECT_EQ(rig.system.sleeps, 0);
 }
 
@@ -74,7 +74,7 @@ namespace {
 TEST(FrameLoop, AFailingBeforeDeviceSetUpIsShownOnceAndNoDeviceIsMade) {
     LoopRig rig("s.scr /s");
     rig.host.beforeSetUpResult = result::noHardwareDevice;
-    EXPECT_EQ(rig.host.runFrameLoop(), result::noHardwareDevice);
+    EXPECT_EQ(rig.host.probe().runFrameLoop(), result::noHardwareDevice);
     EXPECT_EQ(rig.system.errorBoxes, std::vector<std::string>{"#2105"});
     EXPECT_EQ(rig.calls->count(gfx::CallKind::createDevice), 0u);
     EXPECT_EQ(rig.system.sleeps, 0) << "the loop is not entered";
@@ -110,11 +110,11 @@ TEST(FrameLoop, EndsOnceItsWindowOrThePreviewsParentIsGone) {
                                                              : rig.host.mainWindow());
             if (--rig.framesToRun == 0) rig.windows.postQuitMessage();
         };
-        EXPECT_EQ(rig.host.runFrameLoop(), result::ok);
+        EXPECT_EQ(rig.host.probe().runFrameLoop(), result::ok);
         EXPECT_EQ(rig.system.sleeps, 2);
         EXPECT_EQ(std::count(rig.host.hooks.begin(), rig.host.hooks.end(), "render0"), 1);
         EXPECT_EQ(rig.windows.quitPosts, 1);
-        EXPECT_EQ(rig.host.outputCount_, 0u);
+        EXPECT_EQ(rig.host.probe().outputCount(), 0u);
         ASSERT_GE(rig.host.hooks.size(), 3u);
         EXPECT_EQ(std::vector<std::string>(rig.host.hooks.end() - 3, rig.host.hooks.end()),
                   (std::vector<std::string>{"release", "endUse", "cleanUp"}));
@@ -123,10 +123,10 @@ TEST(FrameLoop, EndsOnceItsWindowOrThePreviewsParentIsGone) {
 
 TEST(FrameLoop, AnErrorBoxEndsTooOnceThePreviewsParentIsGone) {
     LoopRig rig("s.scr /p 4242");
-    rig.host.errorPending_ = true;
+    rig.host.probe().errorPending() = true;
     rig.framesToRun = 50;
     rig.windows.vanished.insert(previewParent);
-    rig.host.runFrameLoop();
+    rig.host.probe().runFrameLoop();
     EXPECT_EQ(rig.system.sleeps, 1);
     EXPECT_EQ(rig.windows.quitPosts, 1);
 }
