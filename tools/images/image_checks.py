@@ -79,14 +79,35 @@ def _fades_out(name, rgba, problems):
                         f"of the border")
 
 
+def _brightness(rgba):
+    """Mean light (alpha times colour) on circles 0.01 apart, from the centre out."""
+    size = rgba.shape[0]
+    t = (np.arange(size) + 0.5) / size * 2 - 1
+    r = np.hypot(*np.meshgrid(t, t))
+    light = rgba[..., 3] * rgba[..., :3].mean(axis=-1)
+    return np.array([light[np.abs(r - radius) < 1.5 / size].mean()
+                     for radius in np.arange(0, 0.95, 0.01)])
+
+
+def _soft(profile, steepest):
+    """No edge: the light never falls by more than this share of its peak in 0.01."""
+    return (-np.diff(profile)).max() <= steepest * profile.max()
+
+
+# The flare sprites add their light to the screen: a lens ghost is a faint filled
+# disc that fades out over a good part of its radius, never a drawn ring, and the
+# burst's centre is a soft bloom, not a flat white top.
 SPRITE_SHAPES = {
-    "planet glow": lambda a, rgba: a(0.0).mean() > 0.6 and a(0.75).mean() > 0.1
-    and a(0.0).mean() > a(0.75).mean() > a(0.9).mean(),
+    "planet glow": lambda a, rgba: a(0.72).mean() > 0.25
+    and a(0.72).mean() > a(0.8).mean() > a(0.88).mean() and _soft(_brightness(rgba), 0.12),
     "Sun glow": lambda a, rgba: rgba[rgba.shape[0] // 2, rgba.shape[1] // 2, :3].min() > 0.95
-    and _warm_halo(rgba) and a(0.0).mean() > a(0.3).mean() > a(0.8).mean(),
-    "flare circle": lambda a, rgba: a(0.74).mean() > 3 * a(0.0).mean()
-    and a(0.74).mean() > 3 * a(0.5).mean(),
-    "flare burst": lambda a, rgba: a(0.0).mean() > 0.9 and a(0.4).std() > 0.5 * a(0.4).mean(),
+    and _warm_halo(rgba) and a(0.0).mean() > a(0.3).mean() > a(0.8).mean()
+    and _soft(_brightness(rgba), 0.2),
+    "flare circle": lambda a, rgba: _brightness(rgba).max() < 0.2
+    and _brightness(rgba)[0] > 0.25 * _brightness(rgba).max()
+    and _brightness(rgba).argmax() > 30 and _soft(_brightness(rgba), 0.12),
+    "flare burst": lambda a, rgba: 0.4 < a(0.0).mean() < 0.8 and a(0.03).mean() < 0.85 * a(0.0).mean()
+    and a(0.1).std() > 0.5 * a(0.1).mean() and a(0.5).mean() < 0.01,
     "dust": lambda a, rgba: a(0.0).mean() > 0.9 and a(0.5).mean() < 0.05,
 }
 
