@@ -78,6 +78,20 @@ def hard_white_disc(data):
     return tga_bytes(rgba, kind=10)
 
 
+def washed_out(data):
+    """The map with its contrast cut to a tenth round its mean colour."""
+    rgb = decoded(data).astype(float)
+    mean = rgb.reshape(-1, 3).mean(axis=0)
+    return jpeg_bytes(np.rint(mean + 0.1 * (rgb - mean)).astype(np.uint8), subsampling=0)
+
+
+def ring_like_saturn(data):
+    """The ring in the colour of Saturn's disc, its alpha kept."""
+    rgba = tga_pixels(data)
+    rgba[..., :3] = decoded(picture("DDS", 145)).reshape(-1, 3).mean(axis=0)
+    return tga_bytes(rgba)
+
+
 def shifted_label(data):
     return tga_bytes(np.roll(tga_pixels(data), 12, axis=1))
 
@@ -106,6 +120,9 @@ FAULTS = (
      "shape of the flare burst"),
     (("DDS", 141), hard_white_disc, "shape of the Sun glow"),
     (("DDS", 151), lambda data: tga_bytes(np.rot90(tga_pixels(data)).copy()), "rows differ"),
+    (("DDS", 151), ring_like_saturn, "hidden where it crosses Saturn"),
+    (("DDS", 144), washed_out, "flat in the saver's light"),
+    (("DDS", 145), washed_out, "flat in the saver's light"),
     (("DDS", 197), shifted_label, "not in the middle"),
     (("DDS", 195), lambda data: picture("DDS", 194), "same picture as"),
     (("BITMAP", 153), lambda data: picture("BITMAP", 165), "needs 218 x 289"),
