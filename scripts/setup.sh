@@ -27,6 +27,12 @@ DISPLAY_PACKAGES=(xserver-xephyr)
 # Generators of the pictures and the soundtrack, the installer, the peer saver
 # the frame-cost benchmark compares against.
 MEDIA_TOOL_PACKAGES=(python3-numpy python3-pil fonts-dejavu-core sox lame nsis xscreensaver-gl-extra)
+# The native Linux hack: OpenGL through GLX, X11, FreeType with fontconfig,
+# GStreamer, and XScreenSaver, which runs it.
+LINUX_PACKAGES=(
+  libgl-dev libx11-dev libfreetype-dev libfontconfig-dev libgstreamer1.0-dev
+  gstreamer1.0-plugins-good libjpeg-dev xscreensaver xscreensaver-data
+)
 
 say() { printf 'setup: %s\n' "$*"; }
 
@@ -41,7 +47,7 @@ is_root() { [[ "$(id -u)" -eq 0 ]]; }
 missing_packages() {
   local package
   for package in "${BUILD_PACKAGES[@]}" "${WINE_PACKAGES[@]}" "${WINE_MEDIA_PACKAGES[@]}" \
-    "${DISPLAY_PACKAGES[@]}" "${MEDIA_TOOL_PACKAGES[@]}"; do
+    "${DISPLAY_PACKAGES[@]}" "${MEDIA_TOOL_PACKAGES[@]}" "${LINUX_PACKAGES[@]}"; do
     if ! dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null | grep -q '^ii'; then
       printf '%s\n' "$package"
     fi
