@@ -20,7 +20,7 @@ SUN_CORE_RADIUS = 0.06         # about the Sun itself: 10 of the glow's 200 unit
 # The flares add their light (their blend takes the destination as it is), so
 # they stay faint: at full strength they would wash the screen out round the Sun.
 # A lens ghost is a faint soft disc, a little brighter towards its edge.
-FLARE_GHOST = dict(centre=0.35, edge=(0.20, 0.62), fade=(0.56, 0.82), peak=0.11)
+FLARE_GHOST = dict(centre=0.30, edge=(0.20, 0.62), fade=(0.56, 0.82), peak=0.09)
 FLARE_RAYS = 28
 DUST_RADIUS = 0.22
 
