@@ -2,14 +2,14 @@
 # Renders moments spread evenly over each of the five flights with the real
 # orbivane.scr (tests/wine/render_moment.sh: pinned clock, first-run settings,
 # speed "Speed of Camera" 3) and tiles them, labelled, into one contact sheet.
-# Usage: moments_sheet.sh <out.png> [moments per flight, default 6]
+# Usage: moments_sheet.sh <out.jpg or .png> [moments per flight, default 6]
 # Environment: ORBIVANE_WINDOWS_BUILD (default build/windows), ORBIVANE_MOMENT_JOBS
 # (renders at once, default 4), ORBIVANE_MOMENT_KEEP (a folder that keeps the
 # single pictures, one per moment, named <flight>_<seconds>.png).
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-usage="usage: moments_sheet.sh <out.png> [moments per flight]"
+usage="usage: moments_sheet.sh <out.jpg or .png> [moments per flight]"
 out="${1:?$usage}"
 per_flight="${2:-6}"
 [[ "$per_flight" =~ ^[1-9][0-9]?$ ]] || { echo "$usage" >&2; exit 2; }

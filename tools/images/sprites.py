@@ -12,7 +12,7 @@ FADE_OUT = (0.80, 0.94)        # every sprite is gone beyond this radius
 
 # A haze that starts at the disc's edge and thins out, so it frames the disc
 # instead of drawing a second rim round it.
-PLANET_GLOW = dict(limb=0.70, reach=0.11, strength=0.40)
+PLANET_GLOW = dict(limb=0.70, reach=0.15, strength=0.32)
 SUN_CORE = (1.0, 1.0, 0.97)
 SUN_HALO = (1.0, 0.84, 0.50)
 SUN_RIM = (1.0, 0.55, 0.20)
