@@ -72,6 +72,14 @@ std::string windowText(HWND window) {
     return text;
 }
 
+std::string editText(HWND edit) {
+    char text[512] = {};
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutA(edit, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                        SMTO_ABORTIFHUNG, exitMilliseconds, &copied);
+    return text;
+}
+
 std::string windowClass(HWND window) {
     char name[128] = {};
     GetClassNameA(window, name, sizeof name);

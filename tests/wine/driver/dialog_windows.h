@@ -28,6 +28,9 @@ HWND waitForDialog(ChildProcess& saver, const char* caption);
 bool waitUntilClosed(HWND dialog);
 
 std::string windowText(HWND window);
+// What an edit control holds now: its window text from another process is the
+// text it was made with.
+std::string editText(HWND edit);
 std::string windowClass(HWND window);
 RECT rectInDialog(HWND dialog, HWND control);
 // The texts of a combo box's entries, in order.

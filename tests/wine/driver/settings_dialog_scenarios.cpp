@@ -1,5 +1,6 @@
 #include "dialog_windows.h"
 #include "message_pump.h"
+#include "saver_input.h"
 #include "saver_session.h"
 #include "scenarios.h"
 #include "settings_dialog_session.h"
@@ -107,6 +108,35 @@ void settingsDialogOk(Report& report, const ScenarioArguments&) {
                   path.text().c_str());
 }
 
+// As a person enters a path on a first run: "Custom", a click in the path box,
+// the path typed at the caret, OK.
+void settingsDialogTypedPath(Report& report, const ScenarioArguments&) {
+    ChildProcess saver;
+    const HWND dialog = openSettingsDialog(report, saver, "/c");
+    if (!dialog) {
+        return;
+    }
+    const HWND edit = GetDlgItem(dialog, 1015);
+    report.expect(editText(edit).empty(), "the path box of a first run is empty (got \"%s\")",
+                  editText(edit).c_str());
+    clickButton(dialog, 1033);
+    RECT box{};
+    GetWindowRect(edit, &box);
+    sendRealClickAt(POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+    sendRealTyping(typedSoundPath);
+    const bool typed = pollUntil([&] { return editText(edit).size() >= sizeof typedSoundPath - 1; },
+                                 exitMilliseconds);
+    report.expect(typed && editText(edit) == typedSoundPath, "the box reads \"%s\" (got \"%s\")",
+                  typedSoundPath, editText(edit).c_str());
+    postClick(dialog, IDOK);
+    if (!expectExitsWithZero(report, saver, "OK")) {
+        return;
+    }
+    const RegistryValue path = readSettingsValue("Audio Path");
+    report.expect(path.text() == typedSoundPath, "\"Audio Path\" holds \"%s\" (got \"%s\")",
+                  typedSoundPath, path.text().c_str());
+}
+
 // Changes in both dialogs, then Cancel: the registry is as the dialog found it.
 void settingsDialogCancel(Report& report, const ScenarioArguments&) {
     ChildProcess saver;
@@ -203,7 +233,7 @@ void settingsDialogChoosers(Report& report, const ScenarioArguments&) {
         return;
     }
     clickButton(dialog, 1033);
-    const std::string pathBefore = windowText(GetDlgItem(dialog, 1015));
+    const std::string pathBefore = editText(GetDlgItem(dialog, 1015));
     if (const HWND files = openOwnedDialog(report, saver, dialog, 1016, "Open")) {
         const std::vector<std::string> filters = comboEntries(GetDlgItem(files, fileTypeList));
         report.expect(filters == std::vector<std::string>{"mp3 file (*.mp3)", "All files (*.*)"},
@@ -212,7 +242,7 @@ void settingsDialogChoosers(Report& report, const ScenarioArguments&) {
         report.expect(SendDlgItemMessageW(files, fileTypeList, CB_GETCURSEL, 0, 0) == 0,
                       "the mp3 filter is selected");
         cancelDialog(report, files, "Open");
-        report.expect(windowText(GetDlgItem(dialog, 1015)) == pathBefore,
+        report.expect(editText(GetDlgItem(dialog, 1015)) == pathBefore,
                       "the path shows what it showed before");
     }
     if (const HWND colours = openOwnedDialog(report, saver, dialog, 1017, "Color")) {
