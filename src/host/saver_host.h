@@ -133,6 +133,7 @@ protected:
     void animateMessageBox();
     float messageBoxTimeStep();
     void stepMessageBox(MonitorRecord& monitor, float dt);
+    Rect messageArea(const MonitorRecord& monitor);
     MonitorRecord* monitorOfWindow(WindowHandle window);
 
     // Painting.
