@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "gfx/recording_device.h"
-#include "host/error_messages.h"
 #include "host/message_box_motion.h"
 #include "host_fakes.h"
 
@@ -200,8 +199,8 @@ TEST(ErrorBox, AStartWithoutWindowsShowsItsPendingErrorThenEnds) {
         rig.host.prepare(1);
         ASSERT_EQ(rig.host.mainWindow(), 0u);
         EXPECT_EQ(rig.host.execute(), result::ok);
-        const std::string pendingText = "#" + std::to_string(errorTextIdFor(rig.host.errorCode()));
-        EXPECT_EQ(rig.system.errorBoxes, std::vector<std::string>{pendingText}) << line;
+        // The missing Direct3D is recorded after the failed window.
+        EXPECT_EQ(rig.system.errorBoxes, std::vector<std::string>{"#2101"}) << line;
         EXPECT_EQ(rig.system.sleeps, 0) << line << ": no frame loop";
     }
 }
