@@ -126,6 +126,36 @@ HWND waitForDialog(ChildProcess& saver, const char* caption) {
     return dialog;
 }
 
+namespace {
+
+struct OwnedDialogSearch {
+    HWND owner;
+    HWND found;
+};
+
+BOOL CALLBACK findOwnedDialog(HWND window, LPARAM context) {
+    auto* search = reinterpret_cast<OwnedDialogSearch*>(context);
+    if (GetWindow(window, GW_OWNER) != search->owner || !IsWindowVisible(window) ||
+        windowClass(window) != dialogClass) {
+        return TRUE;
+    }
+    search->found = window;
+    return FALSE;
+}
+
+}  // namespace
+
+HWND waitForOwnedDialog(HWND owner) {
+    OwnedDialogSearch search{owner, nullptr};
+    pollUntil(
+        [&] {
+            EnumWindows(findOwnedDialog, reinterpret_cast<LPARAM>(&search));
+            return search.found != nullptr || !IsWindow(owner);
+        },
+        windowAppearsMilliseconds);
+    return search.found;
+}
+
 bool waitUntilClosed(HWND dialog) {
     return pollUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); },
                      exitMilliseconds);

@@ -24,6 +24,9 @@ struct TemplateControl {
 // The first visible dialog of the process with this caption; null if none yet.
 HWND findProcessDialog(DWORD processId, const char* caption);
 HWND waitForDialog(ChildProcess& saver, const char* caption);
+// A dialog the owner opened, such as a message box; null if none appears
+// before the owner closes.
+HWND waitForOwnedDialog(HWND owner);
 // False if the dialog is still open after the exit timeout.
 bool waitUntilClosed(HWND dialog);
 
