@@ -13,6 +13,7 @@
 #include "gfx/device.h"
 #include "host/dialog_system.h"
 #include "host/frame_timer.h"
+#include "host/pinned_clock.h"
 #include "host/run_mode.h"
 #include "host/system_services.h"
 #include "host/window_system.h"
@@ -70,12 +71,42 @@ public:
     virtual Result endDeviceUse() { return result::ok; }
     virtual Result cleanUpOnExit() { return result::ok; }
 
+    // Tests and picture tools: the frames step this clock, which the timer and
+    // the scene must read, and the debugger output says when the moment is drawn.
+    void pinClock(PinnedClock& clock) { pinnedClock_ = &clock; }
+
     RunMode runMode() const { return runMode_; }
     WindowHandle mainWindow() const { return mainWindow_; }
     bool errorPending() const { return errorPending_; }
     Result errorCode() const { return errorCode_; }
 
 protected:
+    // What the application shares with the host.
+    const HostServices& services() const { return services_; }
+    WindowHandle parentWindow() const { return parentWindow_; }
+    // The selected output's device and area; the device is null between frames.
+    gfx::Device* currentDevice() const { return currentDevice_; }
+    const Rect& renderArea() const { return renderArea_; }
+    double appTime() const { return appTime_; }
+    float framesPerSecond() const { return framesPerSecond_; }
+    const char* registryKeyPath() const { return registryKeyPath_; }
+    void setRegistryKeyPath(const char* path);
+    // The title of message boxes and the preview, from the string table.
+    void loadTitle(std::uint32_t stringId);
+    // "Use Desktop Settings": the configuration dialog's settings include it.
+    bool& desktopModeSetting() { return desktopMode_; }
+
+    void setProjection(float nearPlane, float farPlane);
+    // Per-screen display settings, read and written at the end of the
+    // settings passes; a fall-back mode is stored at once.
+    void readScreenSettings(SettingsStore& store, StoreKey settingsKey);
+    void writeScreenSettings(SettingsStore& store, StoreKey settingsKey);
+    // The display-settings dialog over the adapter records, owned by `owner`.
+    void showDisplaySettings(WindowHandle owner);
+
+private:
+    friend class SaverHostProbe;  // the unit tests' one view of the host's inner state
+
     // Start-up and run.
     void setRunModeFromCommandLine();
     Result createModeWindows();
@@ -87,6 +118,7 @@ protected:
     void drawFrame();
     bool prepareOutputForDrawing(ScreenOutput& output);
     void presentOutputs();
+    void reportPinnedMoment();
 
     // Input and shutdown.
     void handleMouseMove(std::intptr_t lParam);
@@ -100,6 +132,7 @@ protected:
     void remakeDevicesAfterRejection();
     void unloadPasswordHook();
     void runPasswordChange();
+
     // Adapters and devices.
     bool listAdapters();
     DeviceAcceptance deviceAcceptance();
@@ -115,18 +148,12 @@ protected:
     bool findWindowedFormat(std::uint32_t adapterIndex, const AdapterRecord& adapter,
                             WindowedChoice& choice);
     void reportDevice(const ScreenOutput& output);
+    void rememberFallbackMode(AdapterRecord& adapter, gfx::DisplayMode mode);
 
     // Outputs.
     void selectOutput(std::uint32_t index);
     void releaseDevices();
     void giveUpDevices();
-    void setProjection(float nearPlane, float farPlane);
-
-    // Per-screen display settings, read and written at the end of the
-    // settings passes; a fall-back mode is stored at once.
-    void readScreenSettings(SettingsStore& store, StoreKey settingsKey);
-    void writeScreenSettings(SettingsStore& store, StoreKey settingsKey);
-    void rememberFallbackMode(AdapterRecord& adapter, gfx::DisplayMode mode);
 
     // Errors.
     Result showErrorBox(Result code);
@@ -139,9 +166,6 @@ protected:
     // Painting.
     void paintWindow(WindowHandle window);
     void paintWindowContents(WindowHandle window, PaintContext context);
-
-    // The display-settings dialog over the adapter records, owned by `owner`.
-    void showDisplaySettings(WindowHandle owner);
 
     HostServices services_;
 
@@ -180,6 +204,11 @@ protected:
     // Frame-rate measurement.
     std::uint32_t frameCount_ = 0;
     float lastMeasurementTime_ = 0;
+
+    // The pinned clock, when pictures of one moment are taken, and how many
+    // frames at that moment have been presented.
+    PinnedClock* pinnedClock_ = nullptr;
+    std::uint32_t pinnedFramesPresented_ = 0;
 
     // Millisecond clock at the previous message-box step; 0 before the first.
     std::uint32_t lastMessageBoxStepMs_ = 0;

@@ -1,19 +1,16 @@
 #!/usr/bin/env python3
 """Checks the picture generator's geometry, encoders and determinism. The pictures'
-content is checked over the built files by resources/verify_images.py."""
+content is checked over the built files by verify_images.py."""
 import os
-import sys
 import unittest
 
 import numpy as np
 
 import encode
 import geometry
+import image_formats  # the checker's reader, written apart from the encoder
 import make_images
 import sprites
-
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "resources"))
-import image_formats  # noqa: E402  (the checker's reader, written apart from the encoder)
 
 BUILT_IMAGES = os.environ.get("ORBIVANE_BUILT_IMAGES")
 

@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""Shows that the picture checker catches real faults: each case damages one of the
+built pictures the way a wrong generator would, and the checker must name it."""
+import io
+import os
+import struct
+import unittest
+
+import numpy as np
+from PIL import Image
+
+import image_formats
+import verify_images
+from verify_images import resource_script
+
+BUILT_IMAGES = os.environ["ORBIVANE_BUILT_IMAGES"]
+
+
+def jpeg_bytes(rgb, **options):
+    out = io.BytesIO()
+    Image.fromarray(rgb, "RGB" if rgb.ndim == 3 else "L").save(out, "JPEG", quality=90, **options)
+    return out.getvalue()
+
+
+def decoded(data):
+    return np.asarray(Image.open(io.BytesIO(data)).convert("RGB"))
+
+
+def tga_bytes(rgba, kind=2):
+    header = struct.pack("<BBBHHBHHHHBB", 0, 0, kind, 0, 0, 0, 0, 0,
+                         rgba.shape[1], rgba.shape[0], 32, 0x28)   # top row first
+    return header + rgba[..., [2, 1, 0, 3]].tobytes()
+
+
+def tga_pixels(data):
+    return np.rint(image_formats.tga(data)[1] * 255).astype(np.uint8)
+
+
+def mirror_face(data):
+    return jpeg_bytes(decoded(data)[:, ::-1].copy(), subsampling=0)
+
+
+def half_map(data):
+    rgb = decoded(data)
+    return jpeg_bytes(np.repeat(rgb[:, : rgb.shape[1] // 2], 2, axis=1), subsampling=0)
+
+
+def pinched_pole(data):
+    rgb = decoded(data).copy()
+    rgb[0] = rgb[rgb.shape[0] // 2]
+    return jpeg_bytes(rgb, subsampling=0)
+
+
+def opaque_corner(data):
+    rgba = tga_pixels(data)
+    rgba[:2, :2] = 255
+    return tga_bytes(rgba)
+
+
+def shifted_label(data):
+    return tga_bytes(np.roll(tga_pixels(data), 12, axis=1))
+
+
+# (what is damaged, how, words the checker's report must contain)
+FAULTS = (
+    (("DDS", 110), mirror_face, "seam between"),
+    (("DDS", 157), mirror_face, "seam between"),
+    (("DDS", 148), half_map, "seam at the wrap"),
+    (("DDS", 150), pinched_pole, "north pole is pinched"),
+    (("DDS", 146), lambda data: picture("DDS", 147), "does not look like Jupiter"),
+    (("DDS", 138), lambda data: picture("DDS", 144), "does not look like Neptune"),
+    (("DDS", 113), lambda data: jpeg_bytes(decoded(data), progressive=True), "not baseline"),
+    (("DDS", 145), lambda data: jpeg_bytes(decoded(data)[..., 0]), "1 components"),
+    (("DDS", 135), lambda data: jpeg_bytes(decoded(data)[:128]), "needs 512 x 256"),
+    (("DDS", 141), lambda data: tga_bytes(tga_pixels(data)), "type 2, needs 10"),
+    (("DDS", 143), lambda data: data[:-40], "cut short"),
+    (("DDS", 137), opaque_corner, "of the border"),
+    (("DDS", 179), lambda data: picture("DDS", 137), "shape of the dust"),
+    (("DDS", 142), lambda data: picture("DDS", 137), "shape of the flare circle"),
+    (("DDS", 151), lambda data: tga_bytes(np.rot90(tga_pixels(data)).copy()), "rows differ"),
+    (("DDS", 197), shifted_label, "not in the middle"),
+    (("DDS", 195), lambda data: picture("DDS", 194), "same picture as"),
+    (("BITMAP", 153), lambda data: picture("BITMAP", 165), "needs 218 x 289"),
+)
+
+
+def picture(kind, number):
+    return BUILT[(kind, number)]
+
+
+BUILT = verify_images.Pictures.built(BUILT_IMAGES, resource_script.image_resources(verify_images.RESOURCES_DIR)).files
+
+
+class CheckerFindsFaultsTest(unittest.TestCase):
+    def test_the_built_pictures_pass(self):
+        self.assertEqual(verify_images.check_all(verify_images.Pictures(BUILT)), [])
+
+    def test_each_fault_is_named(self):
+        for key, damage, words in FAULTS:
+            with self.subTest(picture=key, expected=words):
+                files = dict(BUILT)
+                files[key] = damage(files[key])
+                problems = verify_images.check_all(verify_images.Pictures(files))
+                named = [p for p in problems if words in p]
+                self.assertTrue(named, problems)
+
+    def test_the_denser_sky_must_be_denser(self):
+        files = dict(BUILT)
+        for plain, dense in zip(verify_images.SKY, verify_images.STARS):
+            files[("DDS", dense)] = BUILT[("DDS", plain)]
+        problems = verify_images.check_all(verify_images.Pictures(files))
+        self.assertTrue([p for p in problems if "not visibly denser" in p], problems)
+
+    def test_a_sky_without_the_milky_way_is_named(self):
+        files = dict(BUILT)
+        for number in verify_images.SKY:
+            faint = np.clip(decoded(BUILT[("DDS", number)]).astype(int) - 40, 0, 255)
+            files[("DDS", number)] = jpeg_bytes(faint.astype(np.uint8), subsampling=0)
+        problems = verify_images.check_all(verify_images.Pictures(files))
+        self.assertTrue([p for p in problems if "plain sky: the Milky Way shows on" in p],
+                        problems)
+
+    def test_a_missing_picture_is_named(self):
+        files = dict(BUILT)
+        del files[("DDS", 201)]
+        problems = verify_images.check_all(verify_images.Pictures(files))
+        self.assertTrue([p for p in problems if p.startswith("DDS 201: missing")], problems)
+
+
+if __name__ == "__main__":
+    unittest.main()
