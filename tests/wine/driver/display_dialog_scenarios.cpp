@@ -7,6 +7,7 @@
 #include "settings_dialog_session.h"
 #include "settings_dialog_template.h"
 #include "settings_registry.h"
+#include "resource_ids.h"
 
 #include <commctrl.h>
 
@@ -90,22 +91,22 @@ void displayDialogOneAdapter(Report& report, const ScenarioArguments&) {
         return;
     }
     expectTemplateLayout(report, dialog, oneAdapterDialogTemplate());
-    const std::string name = windowText(GetDlgItem(dialog, 2002));
+    const std::string name = windowText(GetDlgItem(dialog, IDC_ADAPTER_NAME));
     report.expect(!name.empty() && name == primaryDeviceDescription(),
                   "the adapter's name is the display device's \"%s\" (got \"%s\")",
                   primaryDeviceDescription().c_str(), name.c_str());
-    const std::string status = windowText(GetDlgItem(dialog, 2003));
+    const std::string status = windowText(GetDlgItem(dialog, IDC_RENDERING_STATUS));
     report.expect(status == hardwareStatus, "the status reads \"%s\" (got \"%s\")", hardwareStatus,
                   status.c_str());
-    const std::vector<std::string> modes = comboEntries(GetDlgItem(dialog, 2011));
+    const std::vector<std::string> modes = comboEntries(GetDlgItem(dialog, IDC_DISPLAY_MODE_LIST));
     report.expect(!modes.empty() && modes.front() == automaticEntry,
                   "the mode list starts with \"%s\"", automaticEntry);
     report.expect(indexOf(modes, desktopModeEntry) >= 0,
                   "the mode list holds \"%s\" among %u entries", desktopModeEntry,
                   static_cast<unsigned>(modes.size()));
-    report.expect(SendDlgItemMessageA(dialog, 2011, CB_GETCURSEL, 0, 0) == 0,
+    report.expect(SendDlgItemMessageA(dialog, IDC_DISPLAY_MODE_LIST, CB_GETCURSEL, 0, 0) == 0,
                   "\"%s\" is selected", automaticEntry);
-    chooseEntry(dialog, 2011, indexOf(modes, desktopModeEntry));
+    chooseEntry(dialog, IDC_DISPLAY_MODE_LIST, indexOf(modes, desktopModeEntry));
     postClick(dialog, IDOK);
     report.expect(waitUntilClosed(dialog), "OK closes \"%s\"", displayDialogCaption);
     postClick(settingsDialog, IDOK);
@@ -123,7 +124,7 @@ void displayDialogOneAdapter(Report& report, const ScenarioArguments&) {
 
 namespace {
 
-bool modeListEnabled(HWND dialog) { return IsWindowEnabled(GetDlgItem(dialog, 2011)) != FALSE; }
+bool modeListEnabled(HWND dialog) { return IsWindowEnabled(GetDlgItem(dialog, IDC_DISPLAY_MODE_LIST)) != FALSE; }
 
 // Stored before the dialog opens: the desktop's mode and nothing on monitor 2.
 bool plantDesktopAndSecondMonitorBlack() {
@@ -135,11 +136,11 @@ bool plantDesktopAndSecondMonitorBlack() {
 // and showing the saver there reaches "Screen 2". The desktop's mode keeps the
 // mode list locked on every page.
 void showSaverOnSecondMonitor(Report& report, HWND dialog) {
-    report.expect(IsDlgButtonChecked(dialog, 2008) == BST_CHECKED &&
-                      IsDlgButtonChecked(dialog, 2007) == BST_UNCHECKED,
+    report.expect(IsDlgButtonChecked(dialog, IDC_MONITOR_BLACK) == BST_CHECKED &&
+                      IsDlgButtonChecked(dialog, IDC_MONITOR_SHOW) == BST_UNCHECKED,
                   "the second page shows its stored \"Display &nothing on this monitor\"");
-    clickButton(dialog, 2007);
-    report.expect(IsWindowEnabled(GetDlgItem(dialog, 2010)) && !modeListEnabled(dialog),
+    clickButton(dialog, IDC_MONITOR_SHOW);
+    report.expect(IsWindowEnabled(GetDlgItem(dialog, IDC_DISPLAY_MODE_LABEL)) && !modeListEnabled(dialog),
                   "showing the saver enables the mode label, and \"Desktop\" keeps the list locked");
 }
 
@@ -157,12 +158,12 @@ void expectSecondMonitorShown(Report& report) {
 // The second monitor has no adapter: its page changes nothing, and the one
 // choice it offers is the general one.
 void chooseSameImageOnLockedPage(Report& report, HWND dialog) {
-    report.expect(windowText(GetDlgItem(dialog, 2003)) == noAdapterStatus,
+    report.expect(windowText(GetDlgItem(dialog, IDC_RENDERING_STATUS)) == noAdapterStatus,
                   "the page says \"%s\"", noAdapterStatus);
-    report.expect(!IsWindowEnabled(GetDlgItem(dialog, 2007)) && !modeListEnabled(dialog) &&
-                      comboEntries(GetDlgItem(dialog, 2011)).empty(),
+    report.expect(!IsWindowEnabled(GetDlgItem(dialog, IDC_MONITOR_SHOW)) && !modeListEnabled(dialog) &&
+                      comboEntries(GetDlgItem(dialog, IDC_DISPLAY_MODE_LIST)).empty(),
                   "its usage buttons are disabled and its mode list is empty and disabled");
-    clickButton(dialog, 2015);
+    clickButton(dialog, IDC_ALL_SCREENS_SAME);
 }
 
 void expectSameImageOnly(Report& report) {
@@ -189,8 +190,8 @@ void displayDialogMonitors(Report& report, const ScenarioArguments&) {
     if (!dialog) {
         return;
     }
-    const HWND tabs = GetDlgItem(dialog, 2000);
-    if (!report.expect(tabs != nullptr && GetDlgItem(dialog, 1029) == nullptr,
+    const HWND tabs = GetDlgItem(dialog, IDC_MONITOR_TABS);
+    if (!report.expect(tabs != nullptr && GetDlgItem(dialog, IDC_USE_DESKTOP) == nullptr,
                        "it is the dialog with monitor tabs and no \"Use Desktop Settings\"")) {
         return;
     }
@@ -202,13 +203,13 @@ void displayDialogMonitors(Report& report, const ScenarioArguments&) {
         report.expect(label == wanted, "tab %d reads \"%s\" (got \"%s\")", index + 1, wanted.c_str(),
                       label.c_str());
     }
-    report.expect(IsDlgButtonChecked(dialog, 2007) == BST_CHECKED && !modeListEnabled(dialog),
+    report.expect(IsDlgButtonChecked(dialog, IDC_MONITOR_SHOW) == BST_CHECKED && !modeListEnabled(dialog),
                   "the first page shows the saver, its mode list locked by \"Desktop\"");
     if (!report.expect(clickTab(saver.id(), tabs, 1), "a click selects the second tab")) {
         return;
     }
-    report.note("the second page names \"%s\": \"%s\"", windowText(GetDlgItem(dialog, 2002)).c_str(),
-                windowText(GetDlgItem(dialog, 2003)).c_str());
+    report.note("the second page names \"%s\": \"%s\"", windowText(GetDlgItem(dialog, IDC_ADAPTER_NAME)).c_str(),
+                windowText(GetDlgItem(dialog, IDC_RENDERING_STATUS)).c_str());
     if (secondHasAdapter) {
         showSaverOnSecondMonitor(report, dialog);
         report.expect(clickTab(saver.id(), tabs, 0) && !modeListEnabled(dialog),
