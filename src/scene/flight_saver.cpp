@@ -1,25 +1,21 @@
 #include "scene/flight_saver.h"
 
-#include <cstring>
-
-namespace {
-constexpr std::uint32_t titleStringId = 1;
-constexpr const char* settingsKeyPath = "Software\\Vantorel\\Screensavers\\Orbivane";
-}  // namespace
+#include "resource_ids.h"
+#include "settings/settings_key.h"
 
 FlightSaver::FlightSaver(const HostServices& services, Clock& clock, ResourceLibrary& resources,
                          MediaSystem& media, GlyphRasterizer& glyphs)
     : SaverHost(services), clock_(clock), resources_(resources), glyphs_(glyphs),
       soundtrack_(media) {
-    services_.system.initCommonControls();
-    std::strncpy(registryKeyPath_, settingsKeyPath, sizeof registryKeyPath_ - 1);
-    services_.system.loadString(titleStringId, title_, titleCapacity);
+    services.system.initCommonControls();
+    setRegistryKeyPath(settingsKey::path);
+    loadTitle(IDS_TITLE);
     // Values a stored key lacks keep these.
     applyFirstRunDefaults(settingsFields());
 }
 
 SettingsPlace FlightSaver::settingsPlace() {
-    return SettingsPlace{services_.store, registryKeyPath_, *this};
+    return SettingsPlace{services().store, registryKeyPath(), *this};
 }
 
 bool FlightSaver::readStoredSettings() {
@@ -29,7 +25,7 @@ bool FlightSaver::readStoredSettings() {
 void FlightSaver::storeSettings() { ::storeSettings(settingsPlace(), settingsFields()); }
 
 void FlightSaver::loadUserSettings() {
-    ::loadUserSettings(settingsPlace(), settingsFields(), runMode_ == RunMode::Preview);
+    ::loadUserSettings(settingsPlace(), settingsFields(), runMode() == RunMode::Preview);
 }
 
 void FlightSaver::readFromKey(SettingsStore& store, StoreKey settingsKey) {
@@ -41,7 +37,21 @@ void FlightSaver::writeToKey(SettingsStore& store, StoreKey settingsKey) {
 }
 
 Result FlightSaver::advanceScene() {
-    scene_.advanceScene(appTime_, settings_, currentDevice_, clock_);
+    scene_.advanceScene(appTime(), settings_, currentDevice(), clock_);
     if (audioActive()) updateSoundtrack();
     return result::ok;
+}
+
+// ---------------------------------------------------------------------------
+// Dialogs
+// ---------------------------------------------------------------------------
+
+// Modal; the owner is the window the command line named, if any.
+void FlightSaver::showSettingsDialog() {
+    SettingsDialog dialog(*this, services().dialogs.commonDialogs());
+    services().dialogs.runSettingsDialog(parentWindow(), dialog);
+}
+
+void FlightSaver::showDisplaySettings(WindowHandle owner) {
+    SaverHost::showDisplaySettings(owner);
 }
