@@ -256,6 +256,21 @@ TEST(FramePasses, LabelsGoFarthestFirstAndFloatAboveTheirBodies) {
     }
 }
 
+// Flies the flights in turn until the Sun is in view with nothing in front of
+// it, so the flare is drawn; returns that moment.
+float flyUntilTheFlareShows(FrameRig& rig) {
+    for (std::int32_t flight = 0; flight < 5; ++flight) {
+        rig.saver.settings().cameraChoice = flight;
+        rig.saver.appTime_ = 0;  // each flight starts from its first key
+        EXPECT_EQ(rig.create(), result::ok);
+        for (float t = 0.5f; t < 600; t += 0.5f) {
+            rig.render(t);
+            if (rig.saver.scene().flareVisible()) return t;
+        }
+    }
+    return 0;
+}
+
 TEST(FramePasses, EachFrameClearsColourAndDepthUnderItsOwnProjection) {
     FrameRig rig;
     rig.render();
@@ -288,10 +303,8 @@ TEST(FramePasses, EveryPassDrawsWithTheStatesOfItsTable) {
     FrameRig rig;
     SaverSettings& settings = rig.saver.settings();
     settings.showNames = settings.showDust = 1;
-    // Along the path until the Sun is in view, so the flare is drawn too.
-    float t = 3.0f;
-    for (rig.render(t); !rig.saver.scene().flareVisible() && t < 600; t += 0.5f) rig.render(t);
-    ASSERT_TRUE(rig.saver.scene().flareVisible()) << "the path never shows the Sun";
+    const float t = flyUntilTheFlareShows(rig);
+    ASSERT_TRUE(rig.saver.scene().flareVisible()) << "no flight shows the Sun";
     rig.render(t + 0.1f);  // a second spawn brings dust
     ASSERT_TRUE(rig.saver.scene().flareVisible());
 
@@ -359,8 +372,7 @@ TEST(FramePasses, EveryPassDrawsWithTheStatesOfItsTable) {
 // A flare sprite shines in its own colour: diffuse and emissive, nothing else.
 TEST(FramePasses, FlareSpritesCarryTheirColourAsDiffuseAndEmissive) {
     FrameRig rig;
-    float t = 3.0f;
-    for (rig.render(t); !rig.saver.scene().flareVisible() && t < 600; t += 0.5f) rig.render(t);
+    flyUntilTheFlareShows(rig);
     const auto flares = rig.drawsOf(slot::litSpriteQuad);
     ASSERT_EQ(flares.size(), static_cast<std::size_t>(flareElementCount));
     for (int k = 0; k < flareElementCount; ++k) {
