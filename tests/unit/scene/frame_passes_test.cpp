@@ -261,7 +261,7 @@ TEST(FramePasses, LabelsGoFarthestFirstAndFloatAboveTheirBodies) {
 float flyUntilTheFlareShows(FrameRig& rig) {
     for (std::int32_t flight = 0; flight < 5; ++flight) {
         rig.saver.settings().cameraChoice = flight;
-        rig.saver.appTime_ = 0;  // each flight starts from its first key
+        rig.saver.probe().appTime() = 0;  // each flight starts from its first key
         EXPECT_EQ(rig.create(), result::ok);
         for (float t = 0.5f; t < 600; t += 0.5f) {
             rig.render(t);
