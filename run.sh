@@ -20,11 +20,9 @@ headless_seconds=5
 
 "$repo/scripts/setup.sh"
 
-generator=()
-command -v ninja >/dev/null && generator=(-G Ninja)
-cmake -S "$repo" -B "$build" "${generator[@]}" \
-  -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+# shellcheck source=SCRIPTDIR/scripts/build-trees.sh
+source "$repo/scripts/build-trees.sh"
+build_windows_tree
 
 # shellcheck source=SCRIPTDIR/scripts/wine-session.sh
 source "$repo/scripts/wine-session.sh"

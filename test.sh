@@ -10,20 +10,14 @@ jobs="$(nproc)"
 
 ./scripts/setup.sh
 
-# Set-up installs Ninja.
-generator=(-G Ninja)
+# shellcheck source=scripts/build-trees.sh
+source scripts/build-trees.sh
 
 echo "test: building the Windows tree (build/windows)"
-cmake -S . -B build/windows "${generator[@]}" \
-  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/windows --parallel "$jobs"
+build_windows_tree
 
 echo "test: building the native tree (build/native)"
-cmake -S . -B build/native "${generator[@]}" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DORBIVANE_WINDOWS_BUILD="$PWD/build/windows" >/dev/null
-cmake --build build/native --parallel "$jobs"
+build_native_tree
 
 ctest_args=(--test-dir build/native --output-on-failure -j "$jobs")
 if [[ -n "$label" ]]; then

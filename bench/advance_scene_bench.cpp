@@ -9,7 +9,7 @@
 #include <string>
 
 #include "allocation_counter.h"
-#include "core/manual_clock.h"
+#include "testing/manual_clock.h"
 #include "scene/solar_scene.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/manual_clock.h"
+#include "testing/manual_clock.h"
 #include "gfx/vector_math.h"
 #include "scene/solar_scene.h"
 

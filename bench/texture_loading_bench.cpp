@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "gfx/recording_device.h"
-#include "gfx/recording_resources.h"
+#include "testing/recording_device.h"
+#include "testing/recording_resources.h"
 #include "gfx/texture_loader.h"
 
 namespace {

@@ -30,4 +30,7 @@ constexpr Result previewDeviceNotCreated = makeResult(0x8200000F);
 constexpr Result deviceLost = makeResult(0x88760868);      // D3DERR_DEVICELOST
 constexpr Result deviceNotReset = makeResult(0x88760869);  // D3DERR_DEVICENOTRESET
 constexpr Result outOfVideoMemory = makeResult(0x8876017C);
+// What Direct3D 8 answers misuse with, and an unsupported request.
+constexpr Result invalidCall = makeResult(0x8876086C);   // D3DERR_INVALIDCALL
+constexpr Result notAvailable = makeResult(0x8876086A);  // D3DERR_NOTAVAILABLE
 }  // namespace result

@@ -13,6 +13,7 @@
 #include "gfx/device.h"
 #include "host/dialog_system.h"
 #include "host/frame_timer.h"
+#include "host/pinned_clock.h"
 #include "host/run_mode.h"
 #include "host/system_services.h"
 #include "host/window_system.h"
@@ -70,6 +71,10 @@ public:
     virtual Result endDeviceUse() { return result::ok; }
     virtual Result cleanUpOnExit() { return result::ok; }
 
+    // Tests and picture tools: the frames step this clock, which the timer and
+    // the scene must read, and the debugger output says when the moment is drawn.
+    void pinClock(PinnedClock& clock) { pinnedClock_ = &clock; }
+
     RunMode runMode() const { return runMode_; }
     WindowHandle mainWindow() const { return mainWindow_; }
     bool errorPending() const { return errorPending_; }
@@ -87,6 +92,7 @@ protected:
     void drawFrame();
     bool prepareOutputForDrawing(ScreenOutput& output);
     void presentOutputs();
+    void reportPinnedMoment();
 
     // Input and shutdown.
     void handleMouseMove(std::intptr_t lParam);
@@ -179,6 +185,11 @@ protected:
     // Frame-rate measurement.
     std::uint32_t frameCount_ = 0;
     float lastMeasurementTime_ = 0;
+
+    // The pinned clock, when pictures of one moment are taken, and how many
+    // frames at that moment have been presented.
+    PinnedClock* pinnedClock_ = nullptr;
+    std::uint32_t pinnedFramesPresented_ = 0;
 
     // Millisecond clock at the previous message-box step; 0 before the first.
     std::uint32_t lastMessageBoxStepMs_ = 0;

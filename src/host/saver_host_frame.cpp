@@ -6,6 +6,9 @@
 namespace {
 constexpr std::uint32_t legacyPlatformId = 1;  // the Windows 95/98/Me family
 constexpr std::uint32_t sleepBeforeFrameMs = 10;
+// The camera and the ticker read the previous frame's time, so the second frame
+// at the moment shows it and the third shows it unchanged.
+constexpr std::uint32_t pinnedFramesBeforeReport = 3;
 }  // namespace
 
 Result SaverHost::runFrameLoop() {
@@ -40,6 +43,7 @@ Result SaverHost::runFrameLoop() {
 }
 
 void SaverHost::drawFrame() {
+    if (pinnedClock_) pinnedClock_->nextFrame();
     appTime_ = services_.timer(FrameTimer::Command::Application);
     elapsedTime_ = static_cast<float>(services_.timer(FrameTimer::Command::Elapsed));
     advanceScene();
@@ -53,6 +57,13 @@ void SaverHost::drawFrame() {
         renderScene();
     }
     presentOutputs();
+    if (pinnedClock_) reportPinnedMoment();
+}
+
+void SaverHost::reportPinnedMoment() {
+    if (!pinnedClock_->standing() || pinnedFramesPresented_ > pinnedFramesBeforeReport) return;
+    if (++pinnedFramesPresented_ == pinnedFramesBeforeReport)
+        services_.system.debugOutput("pinned moment drawn\n");
 }
 
 // False when the device is lost and the whole frame must be skipped.

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <memory>
 
-#include "core/manual_clock.h"
+#include "testing/manual_clock.h"
 #include "scene/camera_path.h"
 #include "scene/solar_scene.h"
 

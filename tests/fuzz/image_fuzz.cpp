@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "gfx/recording_device.h"
-#include "gfx/recording_resources.h"
+#include "testing/recording_device.h"
+#include "testing/recording_resources.h"
 #include "gfx/texture_loader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

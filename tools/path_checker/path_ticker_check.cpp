@@ -5,7 +5,7 @@
 #include <memory>
 #include <sstream>
 
-#include "core/manual_clock.h"
+#include "testing/manual_clock.h"
 #include "gfx/vector_math.h"
 #include "scene/solar_scene.h"
 

@@ -2,7 +2,6 @@
 
 #include "core/result.h"
 #include "gfx/image.h"
-#include "gfx/result_cues.h"
 #include "gfx/types.h"
 
 // Our numbers for formats, states and flags are Direct3D 8's own; the binding
@@ -110,8 +109,8 @@ static_assert(result::deviceLost == D3DERR_DEVICELOST &&
               result::deviceNotReset == D3DERR_DEVICENOTRESET &&
               result::outOfVideoMemory == D3DERR_OUTOFVIDEOMEMORY &&
               result::fail == E_FAIL && result::outOfMemory == E_OUTOFMEMORY);
-static_assert(recordedResult::invalidCall == D3DERR_INVALIDCALL &&
-              recordedResult::notAvailable == D3DERR_NOTAVAILABLE);
+static_assert(result::invalidCall == D3DERR_INVALIDCALL &&
+              result::notAvailable == D3DERR_NOTAVAILABLE);
 // D3DXERR_INVALIDDATA: D3DX 8 has no header here, its codes follow Direct3D's scheme.
 static_assert(invalidImageData == MAKE_D3DHRESULT(2905));
 

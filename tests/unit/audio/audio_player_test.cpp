@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "audio/scripted_media.h"
+#include "testing/scripted_media.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "audio/poll_clock.h"
-#include "audio/scripted_media.h"
+#include "testing/scripted_media.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "display/adapter_enumeration.h"
-#include "gfx/recording_direct3d.h"
+#include "testing/recording_direct3d.h"
 
 namespace {
 
@@ -221,7 +221,7 @@ TEST(CheckWindowedFormat, ChecksTheBackBufferAgainstTheDesktopInAWindow) {
     WindowedChoice choice;
     choice.backBufferFormat = x8r8g8b8;
     EXPECT_EQ(checkWindowedFormat(rig.direct3D, 0, rig.adapter(), choice, rig.accept),
-              gfx::recordedResult::notAvailable);
+              result::notAvailable);
     choice.backBufferFormat = a8r8g8b8;
     EXPECT_EQ(checkWindowedFormat(rig.direct3D, 0, rig.adapter(), choice, rig.accept), result::ok);
     EXPECT_EQ(choice.behaviour, gfx::CreateFlags::hardwareVertexProcessing);

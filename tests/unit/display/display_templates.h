@@ -1,5 +1,5 @@
 #pragma once
-#include "core/fake_control_surface.h"
+#include "testing/fake_control_surface.h"
 #include "resource_ids.h"
 
 // The controls of templates 200 and 201 with the texts of their hidden labels.

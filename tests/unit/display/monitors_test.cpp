@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_user_library.h"
+#include "testing/fake_user_library.h"
 
 namespace {
 

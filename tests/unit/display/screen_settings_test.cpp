@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "display/screen_settings.h"
-#include "settings/memory_store.h"
+#include "testing/memory_store.h"
 
 namespace {
 

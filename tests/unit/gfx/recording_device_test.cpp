@@ -1,4 +1,4 @@
-#include "gfx/recording_device.h"
+#include "testing/recording_device.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 namespace gfx {
 namespace {
 
-using recordedResult::invalidCall;
+using result::invalidCall;
 
 PresentParameters windowedParameters(std::uint32_t width, std::uint32_t height) {
     PresentParameters p;

@@ -1,4 +1,4 @@
-#include "gfx/recording_direct3d.h"
+#include "testing/recording_direct3d.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 namespace gfx {
 namespace {
 
-using recordedResult::invalidCall;
-using recordedResult::notAvailable;
+using result::invalidCall;
+using result::notAvailable;
 
 class RecordingDirect3DTest : public ::testing::Test {
 protected:

@@ -1,7 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "gfx/recording_resources.h"
+#include "testing/recording_resources.h"
 
 // What every texture made from an image is: the image's size, one level, no
 // usage, the managed pool, and the format the image calls for.

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "gfx/image_fixtures.h"
-#include "gfx/recording_device.h"
+#include "testing/recording_device.h"
 #include "gfx/texture_expectations.h"
 
 namespace gfx {
@@ -80,7 +80,7 @@ TEST(TextureLoader, TheDevicesFailurePassesOn) {
     EXPECT_EQ(load(device, file, texture), result::outOfVideoMemory);
     EXPECT_EQ(texture, nullptr);
     device.maxTextureSize = 1;
-    EXPECT_EQ(load(device, file, texture), recordedResult::invalidCall);
+    EXPECT_EQ(load(device, file, texture), result::invalidCall);
     EXPECT_EQ(texture, nullptr);
 }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "gfx/d3dx.h"
-#include "gfx/recording_device.h"
-#include "host_fakes.h"
+#include "testing/recording_device.h"
+#include "testing/host_fakes.h"
 
 namespace {
 
@@ -194,7 +194,7 @@ TEST(SaverDevices, ARefusingApplicationHookAlsoFallsBack) {
 TEST(SaverDevices, AMonitorWhoseDeviceCannotBeMadeIsTheDeviceError) {
     // The first monitor's device is made; every mode of the second fails.
     DeviceRig rig("s.scr /s", {leftMonitor, rightMonitor});
-    rig.direct3D->deviceCreation.arm(2, gfx::recordedResult::invalidCall, true);
+    rig.direct3D->deviceCreation.arm(2, result::invalidCall, true);
     rig.host.setUpDevices();
     EXPECT_TRUE(rig.host.errorPending());
     EXPECT_EQ(rig.host.errorCode(), result::deviceNotCreated);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "gfx/recording_device.h"
-#include "host_fakes.h"
+#include "testing/recording_device.h"
+#include "testing/host_fakes.h"
 
 namespace {
 

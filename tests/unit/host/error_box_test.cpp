@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "gfx/recording_device.h"
+#include "testing/recording_device.h"
 #include "host/error_messages.h"
 #include "host/message_box_motion.h"
-#include "host_fakes.h"
+#include "testing/host_fakes.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/manual_clock.h"
+#include "testing/manual_clock.h"
 #include "host/frame_timer.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host_fakes.h"
+#include "testing/host_fakes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "gfx/recording_direct3d.h"
-#include "host_fakes.h"
+#include "testing/recording_direct3d.h"
+#include "testing/host_fakes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "camera_path_files.h"
 #include "gfx/d3dx.h"
-#include "gfx/recording_device.h"
+#include "testing/recording_device.h"
 #include "gfx/vector_math.h"
 #include "scene/camera_path.h"
 #include "scene/flight_controller.h"

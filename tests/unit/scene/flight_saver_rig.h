@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "audio/scripted_media.h"
-#include "gfx/recording_device.h"
-#include "host/host_fakes.h"
+#include "testing/scripted_media.h"
+#include "testing/recording_device.h"
+#include "testing/host_fakes.h"
 #include "scene/camera_path_files.h"
 #include "scene/flight_saver.h"
-#include "text/fake_glyph_rasterizer.h"
+#include "testing/fake_glyph_rasterizer.h"
 
 // A 32-bit top-left TGA as wide as its resource id and one row high, so a
 // texture's width tells which resource it came from.

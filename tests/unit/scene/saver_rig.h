@@ -2,11 +2,11 @@
 #include <memory>
 #include <string>
 
-#include "audio/scripted_media.h"
-#include "gfx/recording_direct3d.h"
-#include "host/host_fakes.h"
+#include "testing/scripted_media.h"
+#include "testing/recording_direct3d.h"
+#include "testing/host_fakes.h"
 #include "scene/flight_saver.h"
-#include "text/fake_glyph_rasterizer.h"
+#include "testing/fake_glyph_rasterizer.h"
 
 class NoResources : public ResourceLibrary {
 public:

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "gfx/recording_device.h"
+#include "testing/recording_device.h"
 #include "scene/scene_geometry.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/manual_clock.h"
-#include "gfx/recording_device.h"
+#include "testing/manual_clock.h"
+#include "testing/recording_device.h"
 #include "gfx/vector_math.h"
 #include "scene/lens_flare.h"
 

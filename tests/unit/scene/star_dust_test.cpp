@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/manual_clock.h"
+#include "testing/manual_clock.h"
 #include "gfx/vector_math.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "settings/memory_store.h"
+#include "testing/memory_store.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/memory_store.h"
+#include "testing/memory_store.h"
 #include "settings/stored_settings.h"
 
 // The per-screen step, logged with what it saw of the key it was given.

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/fake_control_surface.h"
+#include "testing/fake_control_surface.h"
 #include "resource_ids.h"
 
 // Every control of template 106 that has an id.

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "text/fake_glyph_rasterizer.h"
+#include "testing/fake_glyph_rasterizer.h"
 
 namespace glyphAtlas {
 namespace {

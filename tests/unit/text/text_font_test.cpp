@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "gfx/recording_device.h"
-#include "text/fake_glyph_rasterizer.h"
+#include "testing/recording_device.h"
+#include "testing/fake_glyph_rasterizer.h"
 #include "text/screen_vertex.h"
 
 namespace {
@@ -272,7 +272,7 @@ TEST_F(TextFontTest, ReleasingTheDrawingStateLetsTheDeviceReset) {
     font.attachDevice(device);
     font.createDrawingState();
     PresentParameters parameters;
-    EXPECT_EQ(device.reset(parameters), recordedResult::invalidCall);
+    EXPECT_EQ(device.reset(parameters), result::invalidCall);
     EXPECT_EQ(font.releaseDrawingState(), result::ok);
     EXPECT_EQ(font.releaseDrawingState(), result::ok);
     EXPECT_EQ(device.stateBlockCount(), 0u);

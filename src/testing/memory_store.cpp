@@ -1,4 +1,4 @@
-#include "settings/memory_store.h"
+#include "testing/memory_store.h"
 
 #include <cstring>
 

@@ -7,12 +7,6 @@
 // Results a recording object gives on cue, so tests can drive the failure paths.
 namespace gfx {
 
-// The Direct3D 8 codes the recording objects answer misuse with.
-namespace recordedResult {
-constexpr Result invalidCall = makeResult(0x8876086C);   // D3DERR_INVALIDCALL
-constexpr Result notAvailable = makeResult(0x8876086A);  // D3DERR_NOTAVAILABLE
-}  // namespace recordedResult
-
 // Hands out the queued results in order, then the default for ever.
 class ResultScript {
 public:

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "gfx/call_log.h"
+#include "testing/call_log.h"
 #include "gfx/device.h"
 
 // Textures and vertex buffers of the recording device: real memory behind

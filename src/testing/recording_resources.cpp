@@ -1,8 +1,8 @@
-#include "gfx/recording_resources.h"
+#include "testing/recording_resources.h"
 
 #include <utility>
 
-#include "gfx/result_cues.h"
+#include "testing/result_cues.h"
 
 namespace gfx {
 
@@ -79,7 +79,7 @@ RecordingTexture::~RecordingTexture() {
 }
 
 Result RecordingTexture::lockRect(std::uint32_t level, LockedRect& locked, std::uint32_t flags) {
-    Result r = recordedResult::invalidCall;
+    Result r = result::invalidCall;
     if (level < levels_.size() && !levels_[level].locked) {
         Level& target = levels_[level];
         target.locked = true;
@@ -91,7 +91,7 @@ Result RecordingTexture::lockRect(std::uint32_t level, LockedRect& locked, std::
 }
 
 Result RecordingTexture::unlockRect(std::uint32_t level) {
-    Result r = recordedResult::invalidCall;
+    Result r = result::invalidCall;
     if (level < levels_.size() && levels_[level].locked) {
         levels_[level].locked = false;
         r = result::ok;
@@ -125,7 +125,7 @@ RecordingVertexBuffer::~RecordingVertexBuffer() {
 Result RecordingVertexBuffer::lock(std::uint32_t offset, std::uint32_t size, void** data,
                                    std::uint32_t flags) {
     const std::uint64_t end = static_cast<std::uint64_t>(offset) + size;
-    Result r = recordedResult::invalidCall;
+    Result r = result::invalidCall;
     if (data && !locked_ && offset <= bytes_.size() && end <= bytes_.size()) {
         locked_ = true;
         ++lockCount_;
@@ -136,7 +136,7 @@ Result RecordingVertexBuffer::lock(std::uint32_t offset, std::uint32_t size, voi
 }
 
 Result RecordingVertexBuffer::unlock() {
-    const Result r = locked_ ? result::ok : recordedResult::invalidCall;
+    const Result r = locked_ ? result::ok : result::invalidCall;
     locked_ = false;
     return log_->record(device_, CallKind::unlockVertexBuffer, r, id_);
 }

@@ -5,10 +5,10 @@
 #include <optional>
 #include <utility>
 
-#include "gfx/call_log.h"
+#include "testing/call_log.h"
 #include "gfx/device.h"
-#include "gfx/recording_resources.h"
-#include "gfx/result_cues.h"
+#include "testing/recording_resources.h"
+#include "testing/result_cues.h"
 
 // A device that draws nothing: it logs every call, keeps the state it was
 // given and fails on cue. It follows the rules of Direct3D 8 that the saver

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "gfx/call_log.h"
+#include "testing/call_log.h"
 #include "gfx/device.h"
-#include "gfx/recording_device.h"
-#include "gfx/result_cues.h"
+#include "testing/recording_device.h"
+#include "testing/result_cues.h"
 
 // A Direct3D object with adapters set up by the test. Its devices are
 // RecordingDevices writing to the object's log.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "audio/media_graph.h"
-#include "gfx/result_cues.h"
+#include "testing/result_cues.h"
 
 // The media back end of the unit tests: graphs that play nothing, log every
 // call in order and answer from scripts, so tests can drive each failure.

@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/fake_control_surface.h"
+#include "testing/fake_control_surface.h"
 #include "display/display_settings_dialog.h"
 #include "host/dialog_system.h"
 

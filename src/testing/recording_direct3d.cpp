@@ -1,4 +1,4 @@
-#include "gfx/recording_direct3d.h"
+#include "testing/recording_direct3d.h"
 
 #include <algorithm>
 #include <utility>
@@ -45,14 +45,14 @@ std::uint32_t RecordingDirect3D::getAdapterCount() {
 Result RecordingDirect3D::getAdapterIdentifier(std::uint32_t adapter, std::uint32_t,
                                                AdapterIdentifier& identifier) {
     const RecordingAdapter* a = find(adapter);
-    if (!a) return recordedResult::invalidCall;
+    if (!a) return result::invalidCall;
     identifier = a->identifier;
     return result::ok;
 }
 
 Result RecordingDirect3D::getAdapterDisplayMode(std::uint32_t adapter, DisplayMode& mode) {
     const RecordingAdapter* a = find(adapter);
-    if (!a) return recordedResult::invalidCall;
+    if (!a) return result::invalidCall;
     mode = a->desktopMode;
     return result::ok;
 }
@@ -70,7 +70,7 @@ std::uint32_t RecordingDirect3D::getAdapterModeCount(std::uint32_t adapter) {
 Result RecordingDirect3D::enumAdapterModes(std::uint32_t adapter, std::uint32_t index,
                                            DisplayMode& mode) {
     const RecordingAdapter* a = find(adapter);
-    if (!a || index >= a->modes.size()) return recordedResult::invalidCall;
+    if (!a || index >= a->modes.size()) return result::invalidCall;
     mode = a->modes[index];
     return result::ok;
 }
@@ -78,9 +78,9 @@ Result RecordingDirect3D::enumAdapterModes(std::uint32_t adapter, std::uint32_t 
 Result RecordingDirect3D::getDeviceCaps(std::uint32_t adapter, std::uint32_t deviceType,
                                         DeviceCaps& caps) {
     const RecordingAdapter* a = find(adapter);
-    if (!a) return recordedResult::invalidCall;
+    if (!a) return result::invalidCall;
     const auto kind = a->deviceKinds.find(deviceType);
-    if (kind == a->deviceKinds.end()) return recordedResult::notAvailable;
+    if (kind == a->deviceKinds.end()) return result::notAvailable;
     caps = kind->second;
     return result::ok;
 }
@@ -89,21 +89,21 @@ Result RecordingDirect3D::checkDeviceType(std::uint32_t adapter, std::uint32_t d
                                           std::uint32_t displayFormat,
                                           std::uint32_t backBufferFormat, bool windowed) {
     const RecordingAdapter* a = find(adapter);
-    if (!a) return recordedResult::invalidCall;
+    if (!a) return result::invalidCall;
     const bool fits = a->deviceKinds.count(deviceType) > 0 && rendersTo(*a, displayFormat) &&
                       rendersTo(*a, backBufferFormat) &&
                       (!windowed || takesWindowed(*a, backBufferFormat));
-    return fits ? result::ok : recordedResult::notAvailable;
+    return fits ? result::ok : result::notAvailable;
 }
 
 Result RecordingDirect3D::checkDeviceFormat(std::uint32_t adapter, std::uint32_t deviceType,
                                             std::uint32_t adapterFormat, std::uint32_t usage,
                                             std::uint32_t, std::uint32_t checkFormat) {
     const RecordingAdapter* a = find(adapter);
-    if (!a) return recordedResult::invalidCall;
+    if (!a) return result::invalidCall;
     bool fits = a->deviceKinds.count(deviceType) > 0 && rendersTo(*a, adapterFormat);
     if (usage & Usage::depthStencil) fits = fits && hasDepthFormat(*a, adapterFormat, checkFormat);
-    return fits ? result::ok : recordedResult::notAvailable;
+    return fits ? result::ok : result::notAvailable;
 }
 
 Result RecordingDirect3D::checkDepthStencilMatch(std::uint32_t adapter, std::uint32_t deviceType,
@@ -111,12 +111,12 @@ Result RecordingDirect3D::checkDepthStencilMatch(std::uint32_t adapter, std::uin
                                                  std::uint32_t renderTargetFormat,
                                                  std::uint32_t depthStencilFormat) {
     const RecordingAdapter* a = find(adapter);
-    if (!a) return recordedResult::invalidCall;
+    if (!a) return result::invalidCall;
     const bool fits = a->deviceKinds.count(deviceType) > 0 && rendersTo(*a, adapterFormat) &&
                       rendersTo(*a, renderTargetFormat) &&
                       hasDepthFormat(*a, renderTargetFormat, depthStencilFormat) &&
                       !contains(a->unmatchedDepthFormats, depthStencilFormat);
-    return fits ? result::ok : recordedResult::notAvailable;
+    return fits ? result::ok : result::notAvailable;
 }
 
 Result RecordingDirect3D::createDevice(std::uint32_t adapter, std::uint32_t deviceType,
@@ -125,10 +125,10 @@ Result RecordingDirect3D::createDevice(std::uint32_t adapter, std::uint32_t devi
                                        std::unique_ptr<Device>& device) {
     device.reset();
     const RecordingAdapter* a = find(adapter);
-    Result r = recordedResult::invalidCall;
+    Result r = result::invalidCall;
     if (a) {
         r = a->deviceKinds.count(deviceType) > 0 ? deviceCreation.next()
-                                                 : recordedResult::notAvailable;
+                                                 : result::notAvailable;
     }
     int id = -1;
     if (succeeded(r)) {

@@ -1,4 +1,4 @@
-#include "gfx/call_log.h"
+#include "testing/call_log.h"
 
 #include <algorithm>
 

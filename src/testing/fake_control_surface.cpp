@@ -1,4 +1,4 @@
-#include "core/fake_control_surface.h"
+#include "testing/fake_control_surface.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "gfx/recording_device.h"
+#include "testing/recording_device.h"
 
 #include <cstring>
 #include <utility>
@@ -89,7 +89,7 @@ Result RecordingDevice::testCooperativeLevel() {
 Result RecordingDevice::reset(const PresentParameters& parameters) {
     Result r = resetResults.next();
     if (succeeded(r) && (live_->defaultPool > 0 || !stateBlocks_.empty() || recording_)) {
-        r = recordedResult::invalidCall;
+        r = result::invalidCall;
     }
     if (succeeded(r)) {
         ++resets_;
@@ -179,7 +179,7 @@ Result RecordingDevice::setTexture(std::uint32_t stage, Texture* texture) {
     if (texture) {
         const auto* ours = dynamic_cast<RecordingTexture*>(texture);
         if (!ours || ours->device() != id_) {
-            return record(CallKind::setTexture, recordedResult::invalidCall, 0, stage);
+            return record(CallKind::setTexture, result::invalidCall, 0, stage);
         }
         id = ours->id();
     }
@@ -195,13 +195,13 @@ Result RecordingDevice::setPixelShader(std::uint32_t handle) {
 // State blocks.
 
 Result RecordingDevice::beginStateBlock() {
-    if (recording_) return record(CallKind::beginStateBlock, recordedResult::invalidCall);
+    if (recording_) return record(CallKind::beginStateBlock, result::invalidCall);
     recording_ = std::make_unique<States>();
     return record(CallKind::beginStateBlock, result::ok);
 }
 
 Result RecordingDevice::endStateBlock(std::uint32_t& token) {
-    if (!recording_) return record(CallKind::endStateBlock, recordedResult::invalidCall);
+    if (!recording_) return record(CallKind::endStateBlock, result::invalidCall);
     token = ++lastStateBlock_;
     stateBlocks_[token] = std::move(*recording_);
     recording_.reset();
@@ -211,7 +211,7 @@ Result RecordingDevice::endStateBlock(std::uint32_t& token) {
 Result RecordingDevice::applyStateBlock(std::uint32_t token) {
     const States* block = lookUp(stateBlocks_, token);
     if (!block || recording_) {
-        return record(CallKind::applyStateBlock, recordedResult::invalidCall, token);
+        return record(CallKind::applyStateBlock, result::invalidCall, token);
     }
     for (const auto& [state, value] : block->renderStates) current_.renderStates[state] = value;
     for (const auto& [key, value] : block->textureStageStates) {
@@ -224,7 +224,7 @@ Result RecordingDevice::applyStateBlock(std::uint32_t token) {
 Result RecordingDevice::captureStateBlock(std::uint32_t token) {
     const auto found = stateBlocks_.find(token);
     if (found == stateBlocks_.end() || recording_) {
-        return record(CallKind::captureStateBlock, recordedResult::invalidCall, token);
+        return record(CallKind::captureStateBlock, result::invalidCall, token);
     }
     // States never set read as 0, the value an unset state is taken to have.
     States& block = found->second;
@@ -238,7 +238,7 @@ Result RecordingDevice::captureStateBlock(std::uint32_t token) {
 
 Result RecordingDevice::deleteStateBlock(std::uint32_t token) {
     const bool known = stateBlocks_.erase(token) > 0;
-    return record(CallKind::deleteStateBlock, known ? result::ok : recordedResult::invalidCall,
+    return record(CallKind::deleteStateBlock, known ? result::ok : result::invalidCall,
                   token);
 }
 
@@ -250,13 +250,13 @@ Result RecordingDevice::clear(std::uint32_t flags, std::uint32_t colour, float z
 }
 
 Result RecordingDevice::beginScene() {
-    const Result r = inScene_ ? recordedResult::invalidCall : result::ok;
+    const Result r = inScene_ ? result::invalidCall : result::ok;
     inScene_ = true;
     return record(CallKind::beginScene, r);
 }
 
 Result RecordingDevice::endScene() {
-    const Result r = inScene_ ? result::ok : recordedResult::invalidCall;
+    const Result r = inScene_ ? result::ok : result::invalidCall;
     inScene_ = false;
     return record(CallKind::endScene, r);
 }
@@ -267,7 +267,7 @@ Result RecordingDevice::setStreamSource(std::uint32_t stream, VertexBuffer* buff
     if (buffer) {
         const auto* ours = dynamic_cast<RecordingVertexBuffer*>(buffer);
         if (!ours || ours->device() != id_) {
-            return record(CallKind::setStreamSource, recordedResult::invalidCall, 0, stream,
+            return record(CallKind::setStreamSource, result::invalidCall, 0, stream,
                           stride);
         }
         id = ours->id();
@@ -284,7 +284,7 @@ Result RecordingDevice::setVertexShader(std::uint32_t vertexFormat) {
 Result RecordingDevice::drawPrimitive(std::uint32_t primitiveType, std::uint32_t startVertex,
                                       std::uint32_t primitiveCount) {
     const std::uint32_t buffer = streamSourceId(0);
-    const Result r = inScene_ && buffer != 0 ? result::ok : recordedResult::invalidCall;
+    const Result r = inScene_ && buffer != 0 ? result::ok : result::invalidCall;
     return record(CallKind::drawPrimitive, r, buffer, primitiveType, startVertex, primitiveCount,
                   vertexShader_);
 }
@@ -295,7 +295,7 @@ Result RecordingDevice::createVertexBuffer(std::uint32_t length, std::uint32_t u
                                            std::uint32_t vertexFormat, std::uint32_t pool,
                                            std::unique_ptr<VertexBuffer>& buffer) {
     buffer.reset();
-    Result r = length == 0 || length > maxVertexBufferLength ? recordedResult::invalidCall
+    Result r = length == 0 || length > maxVertexBufferLength ? result::invalidCall
                                                              : vertexBufferCreation.next();
     std::uint32_t id = 0;
     if (succeeded(r)) {
@@ -314,7 +314,7 @@ Result RecordingDevice::createTexture(std::uint32_t width, std::uint32_t height,
     texture.reset();
     const bool badSize = width == 0 || height == 0 || width > maxTextureSize ||
                          height > maxTextureSize;
-    Result r = badSize ? recordedResult::invalidCall : textureCreation.next();
+    Result r = badSize ? result::invalidCall : textureCreation.next();
     std::uint32_t id = 0;
     if (succeeded(r)) {
         auto created = std::make_unique<RecordingTexture>(

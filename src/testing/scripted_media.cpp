@@ -1,4 +1,4 @@
-#include "audio/scripted_media.h"
+#include "testing/scripted_media.h"
 
 #include <algorithm>
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "core/manual_clock.h"
-#include "display/fake_user_library.h"
-#include "host/fake_dialog_system.h"
+#include "testing/manual_clock.h"
+#include "testing/fake_user_library.h"
+#include "testing/fake_dialog_system.h"
 #include "display/multi_monitor.h"
-#include "gfx/recording_direct3d.h"
+#include "testing/recording_direct3d.h"
 #include "host/saver_host.h"
 #include "host/window_messages.h"
-#include "settings/memory_store.h"
+#include "testing/memory_store.h"
 
 // Windows as plain records; the queue is a list of messages the test fills.
 class FakeWindowSystem : public WindowSystem {

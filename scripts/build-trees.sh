@@ -1,0 +1,27 @@
+# shellcheck shell=bash
+# The one place the build trees are configured and built, for test.sh and run.sh.
+#
+#   source scripts/build-trees.sh
+#   build_windows_tree     # build/windows: orbivane.scr, installer, Windows test programs
+#   build_native_tree      # build/native: portable libraries, unit tests, benchmarks, fuzzers,
+#                          # and the Wine tests over build/windows
+# Set-up installs Ninja, so both trees use it.
+
+BUILD_TREES_REPO="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_TREES_JOBS="${BUILD_TREES_JOBS:-$(nproc)}"
+
+build_windows_tree() {
+  local tree="$BUILD_TREES_REPO/build/windows"
+  cmake -S "$BUILD_TREES_REPO" -B "$tree" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$BUILD_TREES_REPO/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$tree" --parallel "$BUILD_TREES_JOBS"
+}
+
+build_native_tree() {
+  local tree="$BUILD_TREES_REPO/build/native"
+  cmake -S "$BUILD_TREES_REPO" -B "$tree" -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DORBIVANE_WINDOWS_BUILD="$BUILD_TREES_REPO/build/windows" >/dev/null
+  cmake --build "$tree" --parallel "$BUILD_TREES_JOBS"
+}
