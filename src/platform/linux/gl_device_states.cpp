@@ -1,6 +1,7 @@
+#include "platform/linux/gl_device.h"
+
 #include <GL/glext.h>
 
-#include "platform/linux/gl_device.h"
 #include "platform/linux/gl_results.h"
 #include "platform/linux/gl_state_tables.h"
 

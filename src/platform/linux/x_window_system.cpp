@@ -1,12 +1,12 @@
+// The host first: Xlib's macros (None, Bool, Status) would rename its words.
+#include "host/saver_host.h"
+#include "host/window_messages.h"
 #include "platform/linux/x_window_system.h"
 
 #include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
-
-#include "host/saver_host.h"
-#include "host/window_messages.h"
 
 namespace {
 constexpr long savedEvents = ExposureMask | StructureNotifyMask;
