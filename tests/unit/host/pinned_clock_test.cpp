@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "host/pinned_clock.h"
-#include "host_fakes.h"
+#include "testing/host_fakes.h"
 
 namespace {
 
