@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <string>
+
+#include "picture_checks.h"
+#include "x_test_session.h"
+
+namespace {
+
+// Flight 1 at its first-run speed, 60 s in: Venus near and named, Saturn and
+// Jupiter beyond.
+constexpr const char* moment = "60";
+constexpr double momentTimeout = 120;
+
+std::string hex(unsigned long window) {
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%lx", window);
+    return text;
+}
+
+// The smallest planet and name of the pictures taken.
+struct Expected {
+    int planetPixels, labelPixels;
+};
+constexpr Expected nearVenus{15000, 1000};
+// A device reset makes the scene again, so a resized window starts the flight anew.
+constexpr Expected flightStart{50, 60};
+
+void expectFlight(const Picture& picture, const Expected& expected, const char* what) {
+    SCOPED_TRACE(what);
+    const FlightMeasures m = measure(picture);
+    // A starry sky: stars, neither black nor washed out.
+    EXPECT_GT(m.starShare, 0.002);
+    EXPECT_LT(m.starShare, 0.3);
+    // A planet as a round disc, lit from one side.
+    EXPECT_GT(m.planetPixels, expected.planetPixels);
+    EXPECT_NEAR(m.planetAspect, 1.0, 0.15);
+    EXPECT_GT(m.lightSides, 1.1);
+    // Its name above it.
+    EXPECT_GT(m.labelPixels, expected.labelPixels);
+}
+
+TEST(Hack, DrawsTheFlightInTheWindowItIsGiven) {
+    VirtualDisplay x(1024, 768);
+    ASSERT_TRUE(x.ready());
+    const Window window = x.makeWindow(640, 480);
+    HackProcess hack(x.name(), {"-window-id", hex(window)}, moment);
+    ASSERT_TRUE(hack.waitFor("pinned moment drawn", momentTimeout)) << hack.output();
+
+    int width = 0, height = 0;
+    ASSERT_TRUE(firstChildSize(x.display(), window, width, height));
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
+    const Picture picture = grab(x.display(), window);
+    picture.save("given_window.ppm");
+    expectFlight(picture, nearVenus, "given window");
+
+    // Input is the daemon's business: the hack keeps drawing.
+    XEvent key{};
+    key.xkey.type = KeyPress;
+    key.xkey.window = window;
+    key.xkey.keycode = 38;
+    XSendEvent(x.display(), window, True, KeyPressMask, &key);
+    XSync(x.display(), False);
+    EXPECT_FALSE(hack.waitFor("no such line", 0.5));
+    EXPECT_TRUE(hack.running());
+}
+
+TEST(Hack, DrawsTheFlightOnTheRoot) {
+    VirtualDisplay x(640, 480);
+    ASSERT_TRUE(x.ready());
+    HackProcess hack(x.name(), {"-root"}, moment);
+    ASSERT_TRUE(hack.waitFor("pinned moment drawn", momentTimeout)) << hack.output();
+    const Picture picture = grab(x.display(), x.root());
+    picture.save("root.ppm");
+    expectFlight(picture, nearVenus, "root");
+}
+
+TEST(Hack, FollowsItsWindowWhenItIsResized) {
+    VirtualDisplay x(1024, 768);
+    ASSERT_TRUE(x.ready());
+    const Window window = x.makeWindow(900, 700);
+    HackProcess hack(x.name(), {"-window-id", hex(window)}, moment);
+    ASSERT_TRUE(hack.waitFor("pinned moment drawn", momentTimeout)) << hack.output();
+
+    XResizeWindow(x.display(), window, 640, 480);
+    XSync(x.display(), False);
+    int width = 0, height = 0;
+    for (int tries = 0; tries < 100; ++tries) {
+        firstChildSize(x.display(), window, width, height);
+        if (width == 640 && height == 480) break;
+        usleep(50000);
+    }
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
+    // Frames at the new size, with the projection of the new shape.
+    usleep(1500000);
+    ASSERT_TRUE(hack.running()) << hack.output();
+    const Picture picture = grab(x.display(), window);
+    picture.save("resized.ppm");
+    expectFlight(picture, flightStart, "resized");
+}
+
+TEST(Hack, APreviewSizedWindowGetsThePreview) {
+    VirtualDisplay x(1024, 768);
+    ASSERT_TRUE(x.ready());
+    const Window window = x.makeWindow(320, 240);
+    HackProcess hack(x.name(), {"-window-id", hex(window)}, moment);
+    ASSERT_TRUE(hack.waitFor("pinned moment drawn", momentTimeout)) << hack.output();
+    const Picture picture = grab(x.display(), window);
+    picture.save("preview.ppm");
+    int width = 0, height = 0;
+    ASSERT_TRUE(firstChildSize(x.display(), window, width, height));
+    EXPECT_EQ(width, 320);
+    EXPECT_EQ(height, 240);
+    const FlightMeasures m = measure(picture);
+    EXPECT_GT(m.starShare, 0.002);
+    EXPECT_GT(m.planetPixels, 100);
+    EXPECT_NE(hack.output().find("windowed 320 x 240"), std::string::npos) << hack.output();
+}
+
+struct Ending {
+    int signal;
+    const char* name;
+};
+
+class HackEnds : public ::testing::TestWithParam<Ending> {};
+
+TEST_P(HackEnds, WithinASecondWithExitCodeZero) {
+    VirtualDisplay x(640, 480);
+    ASSERT_TRUE(x.ready());
+    HackProcess hack(x.name(), {"-window"}, nullptr);
+    // Drawing, with its device and textures made.
+    ASSERT_TRUE(hack.waitFor("fps ", 60)) << hack.output();
+    double took = 0;
+    EXPECT_EQ(hack.endWith(GetParam().signal, 5.0, took), 0) << hack.output();
+    EXPECT_LT(took, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, HackEnds,
+                         ::testing::Values(Ending{SIGTERM, "SIGTERM"}, Ending{SIGINT, "SIGINT"}),
+                         [](const ::testing::TestParamInfo<Ending>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(Hack, AWindowThatDoesNotExistIsNamedAndEndsIt) {
+    VirtualDisplay x(640, 480);
+    ASSERT_TRUE(x.ready());
+    HackProcess hack(x.name(), {"-window-id", "0x7ffffff0"}, nullptr);
+    double took = 0;
+    EXPECT_FALSE(hack.waitFor("fps ", 10));
+    EXPECT_EQ(hack.endWith(0, 5.0, took), 1);
+    EXPECT_NE(hack.output().find("no window 0x7ffffff0"), std::string::npos) << hack.output();
+}
+
+}  // namespace
