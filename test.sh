@@ -19,6 +19,9 @@ build_windows_tree
 echo "test: building the native tree (build/native)"
 build_native_tree
 
+echo "test: packaging the native hack (build/linux)"
+package_linux_hack
+
 ctest_args=(--test-dir build/native --output-on-failure -j "$jobs")
 if [[ -n "$label" ]]; then
   ctest_args+=(-L "$label")

@@ -5,6 +5,7 @@
 #   build_windows_tree     # build/windows: orbivane.scr, installer, Windows test programs
 #   build_native_tree      # build/native: portable libraries, unit tests, benchmarks, fuzzers,
 #                          # and the Wine tests over build/windows
+#   package_linux_hack     # build/linux/orbivane_<version>_amd64.deb from build/native
 # Set-up installs Ninja, so both trees use it.
 
 BUILD_TREES_REPO="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -33,4 +34,11 @@ build_linux_hack() {
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DORBIVANE_WINDOWS_BUILD="$BUILD_TREES_REPO/build/windows" >/dev/null
   cmake --build "$tree" --parallel "$BUILD_TREES_JOBS" --target orbivane
+}
+
+# Nothing to package when the native tree left the hack out.
+package_linux_hack() {
+  local tree="$BUILD_TREES_REPO/build/native"
+  [[ -f "$tree/CPackConfig.cmake" ]] || return 0
+  (cd "$tree" && cpack >/dev/null)
 }

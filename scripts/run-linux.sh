@@ -15,6 +15,9 @@ headless_seconds=5
 source "$repo/scripts/build-trees.sh"
 build_linux_hack
 (($#)) || set -- -window
+# The soundtrack the native tree makes, as the package installs it.
+soundtrack="$repo/build/native/orbivane-soundtrack.mp3"
+[[ -f "$soundtrack" ]] && set -- --default-audio "$soundtrack" "$@"
 
 if [[ -n "${DISPLAY:-}" ]]; then
   exec "$hack" "$@"

@@ -33,6 +33,9 @@ LINUX_PACKAGES=(
   libgl-dev libx11-dev libfreetype-dev libfontconfig-dev libgstreamer1.0-dev
   gstreamer1.0-plugins-good libjpeg-dev xscreensaver xscreensaver-data
 )
+# The native hack's sound output, its package checks (lintian, xmllint) and the
+# account XScreenSaver's daemon runs it under in the tests (it refuses root).
+LINUX_TEST_PACKAGES=(gstreamer1.0-alsa lintian libxml2-utils)
 
 say() { printf 'setup: %s\n' "$*"; }
 
@@ -47,7 +50,8 @@ is_root() { [[ "$(id -u)" -eq 0 ]]; }
 missing_packages() {
   local package
   for package in "${BUILD_PACKAGES[@]}" "${WINE_PACKAGES[@]}" "${WINE_MEDIA_PACKAGES[@]}" \
-    "${DISPLAY_PACKAGES[@]}" "${MEDIA_TOOL_PACKAGES[@]}" "${LINUX_PACKAGES[@]}"; do
+    "${DISPLAY_PACKAGES[@]}" "${MEDIA_TOOL_PACKAGES[@]}" "${LINUX_PACKAGES[@]}" \
+    "${LINUX_TEST_PACKAGES[@]}"; do
     if ! dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null | grep -q '^ii'; then
       printf '%s\n' "$package"
     fi
@@ -126,6 +130,17 @@ if ((${#missing[@]})) || $need_deb_src || $need_source_index; then
     say "installing ${missing[*]}"
     DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}" \
       >>"$apt_log" 2>&1 || fail_with_log "apt-get install" "$apt_log"
+  fi
+fi
+
+# XScreenSaver's daemon will not launch hacks as root; its tests run it as this user.
+test_user=orbivane-test
+if ! id -u "$test_user" >/dev/null 2>&1; then
+  if is_root; then
+    say "adding the unprivileged user $test_user for the XScreenSaver tests"
+    useradd --system --no-create-home --shell /usr/sbin/nologin "$test_user"
+  else
+    say "no user $test_user: the XScreenSaver tests will be skipped (run this as root)" >&2
   fi
 fi
 

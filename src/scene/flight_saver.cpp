@@ -2,9 +2,10 @@
 
 #include <cstring>
 
+#include "settings/settings_key.h"
+
 namespace {
 constexpr std::uint32_t titleStringId = 1;
-constexpr const char* settingsKeyPath = "Software\\Vantorel\\Screensavers\\Orbivane";
 }  // namespace
 
 FlightSaver::FlightSaver(const HostServices& services, Clock& clock, ResourceLibrary& resources,
@@ -12,7 +13,7 @@ FlightSaver::FlightSaver(const HostServices& services, Clock& clock, ResourceLib
     : SaverHost(services), clock_(clock), resources_(resources), glyphs_(glyphs),
       soundtrack_(media) {
     services_.system.initCommonControls();
-    std::strncpy(registryKeyPath_, settingsKeyPath, sizeof registryKeyPath_ - 1);
+    std::strncpy(registryKeyPath_, settingsKey::path, sizeof registryKeyPath_ - 1);
     services_.system.loadString(titleStringId, title_, titleCapacity);
     // Values a stored key lacks keep these.
     applyFirstRunDefaults(settingsFields());

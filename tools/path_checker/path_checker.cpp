@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <sstream>
 
 #include "flight_samples.h"
 #include "path_flight_check.h"
 #include "path_format_check.h"
 #include "path_motion_check.h"
+#include "path_composition_check.h"
 #include "path_ticker_check.h"
 #include "path_view_check.h"
 #include "scene/catalogue.h"
@@ -48,6 +50,25 @@ void describeFigures(const CheckReport& report, const Catalogue& catalogue, std:
         << report.longestBlankStart << "\n";
     out << "  ticker at the six speeds: " << report.tickerVisits - static_cast<int>(report.tickerMisses.size())
         << " of " << report.tickerVisits << " visits typed out in full\n";
+    const CompositionFigures& seen = report.composition;
+    const auto visit = [&](const char* what, const VisitShare& worst) {
+        out << "  " << what << " " << worst.share * 100 << " %";
+        if (worst.body >= 0) {
+            out << " (" << catalogue.planets[worst.body].name << " at t = " << worst.enterTime << ")";
+        }
+        out << "\n";
+    };
+    out << "  visits seen lit / whole on screen:";
+    for (const VisitLook& look : seen.visits) {
+        out << " " << catalogue.planets[look.body].name << " " << std::lround(look.lit * 100) << "/"
+            << std::lround(look.whole * 100) << " %";
+    }
+    out << "\n";
+    visit("worst visit seen lit:", seen.lit);
+    visit("worst visit whole on screen:", seen.whole);
+    out << "  longest still: " << seen.longestStill << " s from t = " << seen.stillTime
+        << " at factor " << seen.stillFactor << "; panel's planet on screen "
+        << seen.panelShare * 100 << " % at factor " << seen.panelFactor << "\n";
 }
 
 }  // namespace
@@ -65,6 +86,7 @@ CheckReport checkPathText(const std::string& text, const PathFacts& facts) {
     checkMotion(path, samples, report);
     checkViews(samples, report);
     checkTicker(text, facts, report);
+    checkComposition(text, facts, report);
     return report;
 }
 
@@ -90,6 +112,30 @@ std::string describeReport(const CheckReport& report, const PathFacts& facts) {
     describeFigures(report, catalogue, out);
     for (const std::string& failure : report.failures) out << "  FAIL " << failure << "\n";
     out << (report.passed() ? "  ok\n" : "  FAILED\n");
+    return out.str();
+}
+
+std::string compositionTable(const std::vector<PathFigures>& paths) {
+    int count = 0;
+    const CompositionRule* rules = compositionRules(count);
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(2);
+    out << std::left << std::setw(22) << "path" << std::right;
+    for (int r = 0; r < count; ++r) out << std::setw(8) << rules[r].heading;
+    out << "\n" << std::left << std::setw(22) << "limit" << std::right;
+    for (int r = 0; r < count; ++r) {
+        std::ostringstream limit;
+        limit << (rules[r].atLeast ? ">=" : "<=") << std::fixed << std::setprecision(2)
+              << rules[r].limit;
+        out << std::setw(8) << limit.str();
+    }
+    out << "\n";
+    for (const PathFigures& path : paths) {
+        out << std::left << std::setw(22) << path.facts->fileName << std::right;
+        for (int r = 0; r < count; ++r) out << std::setw(8) << rules[r].figure(path.figures);
+        out << "\n";
+    }
+    for (int r = 0; r < count; ++r) out << "  " << rules[r].heading << ": " << rules[r].meaning << "\n";
     return out.str();
 }
 

@@ -34,6 +34,34 @@ struct TickerMiss {
     float enterTime;  // seconds into the flight at that factor
 };
 
+// The worst visit of the flight by one share.
+struct VisitShare {
+    float share = 1;
+    int body = -1;
+    float enterTime = 0;  // path seconds at factor 1
+};
+
+struct VisitLook {
+    int body;
+    float enterTime;   // path seconds at factor 1
+    float lit, whole;  // shares, as in VisitShare
+};
+
+// What a viewer sees, the worst of the six camera speeds for each figure.
+struct CompositionFigures {
+    std::vector<VisitLook> visits;  // every visit, at factor 1
+    VisitShare lit;    // of a visit's time in view, the share the lit side faces the eye
+    VisitShare whole;  // of a visit's time, the share the planet is whole on screen
+    float flareShare = 0;       // of the flight, with the full flare in the middle of the screen
+    float labelClashShare = 0;  // with two readable labels overlapping
+    float labelCutShare = 0;    // with a readable label cut by a screen edge
+    float longestStill = 0;     // seconds in which nothing on screen moves
+    float stillTime = 0;        // where it begins, path seconds at factor 1
+    float stillFactor = 0;
+    float panelShare = 1;  // of the panel's time, the share its planet is on screen
+    float panelFactor = 0;
+};
+
 struct CheckReport {
     std::vector<std::string> failures;
     std::int32_t keyCount = 0;
@@ -54,11 +82,20 @@ struct CheckReport {
     float longestBlankStart = 0;
     int tickerVisits = 0;         // visits the real ticker ran over, at all factors
     std::vector<TickerMiss> tickerMisses;
+    CompositionFigures composition;
 
     bool passed() const { return failures.empty(); }
 };
 
 CheckReport checkPathText(const std::string& text, const PathFacts& facts);
+
+struct PathFigures {
+    const PathFacts* facts;
+    CompositionFigures figures;
+};
+
+// The composition figures of several paths, a row per path, under the limits.
+std::string compositionTable(const std::vector<PathFigures>& paths);
 
 // Human-readable summary of a report, one fact per line.
 std::string describeReport(const CheckReport& report, const PathFacts& facts);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "path_checker.h"
 
@@ -19,7 +20,8 @@ bool readFile(const std::string& name, std::string& text) {
     return true;
 }
 
-bool checkOne(const pathcheck::PathFacts& facts, const std::string& fileName) {
+bool checkOne(const pathcheck::PathFacts& facts, const std::string& fileName,
+              std::vector<pathcheck::PathFigures>& figures) {
     std::string text;
     if (!readFile(fileName, text)) {
         std::fprintf(stderr, "cannot read %s\n", fileName.c_str());
@@ -27,19 +29,22 @@ bool checkOne(const pathcheck::PathFacts& facts, const std::string& fileName) {
     }
     const pathcheck::CheckReport report = pathcheck::checkPathText(text, facts);
     std::fputs(pathcheck::describeReport(report, facts).c_str(), stdout);
+    figures.push_back({&facts, report.composition});
     return report.passed();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::vector<pathcheck::PathFigures> figures;
     if (argc == 3 && std::string(argv[1]) == "--all") {
         int count = 0;
         const pathcheck::PathFacts* all = pathcheck::allPathFacts(count);
         bool ok = true;
         for (int i = 0; i < count; ++i) {
-            ok = checkOne(all[i], std::string(argv[2]) + "/" + all[i].fileName) && ok;
+            ok = checkOne(all[i], std::string(argv[2]) + "/" + all[i].fileName, figures) && ok;
         }
+        std::fputs(pathcheck::compositionTable(figures).c_str(), stdout);
         return ok ? 0 : 1;
     }
     if (argc < 3 || argc % 2 == 0) {
@@ -54,7 +59,7 @@ int main(int argc, char** argv) {
             ok = false;
             continue;
         }
-        ok = checkOne(*facts, argv[i + 1]) && ok;
+        ok = checkOne(*facts, argv[i + 1], figures) && ok;
     }
     return ok ? 0 : 1;
 }

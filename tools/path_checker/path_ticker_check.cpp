@@ -1,44 +1,16 @@
 #include "path_ticker_check.h"
 
 #include <cstring>
-#include <iterator>
-#include <memory>
 #include <sstream>
 
-#include "testing/manual_clock.h"
 #include "gfx/vector_math.h"
-#include "scene/solar_scene.h"
+#include "scene_run.h"
 
 namespace pathcheck {
 namespace {
 
-constexpr float speedFactors[] = {2.0f, 1.75f, 1.5f, 1.25f, 1.0f, 0.75f};
-constexpr int cameraIds[] = {170, 175, 176, 177, 178};
-constexpr double framesPerSecond = 60;
 constexpr double typingAllowance = 8;  // seconds after the path's end for its last panel
 constexpr float nearRadii = 8;
-
-class OneTextLibrary : public ResourceLibrary {
-public:
-    OneTextLibrary(const std::string& text, int id) : text_(text), id_(id) {}
-    bool find(const char* type, int id, const std::uint8_t*& data, std::size_t& size) override {
-        if (std::strcmp(type, "CAM") != 0 || id != id_) return false;
-        data = reinterpret_cast<const std::uint8_t*>(text_.data());
-        size = text_.size();
-        return true;
-    }
-
-private:
-    const std::string& text_;
-    int id_;
-};
-
-int cameraChoiceFor(int resourceId) {
-    for (int i = 0; i < static_cast<int>(std::size(cameraIds)); ++i) {
-        if (cameraIds[i] == resourceId) return i;
-    }
-    return -1;
-}
 
 // The planet whose near zone holds the eye, by the ticker's own rule; -1 for none.
 int planetNear(const SolarScene& scene, const gfx::Vector3& eye) {
@@ -83,21 +55,15 @@ void recordMiss(const OpenVisit& visit, float factor, CheckReport& report) {
 // A visit lasts from entering a planet's zone until entering another one's.
 void runAtFactor(const std::string& text, const PathFacts& facts, float factor,
                  CheckReport& report) {
-    SaverSettings settings;
-    settings.cameraChoice = cameraChoiceFor(facts.resourceId);
-    settings.cameraSpeed = factor;
-    settings.showPlanetInfo = 1;
-    OneTextLibrary library(text, facts.resourceId);
-    ManualClock clock;
-    const auto scene = std::make_unique<SolarScene>();
-    scene->initScene(settings, library, 0);
+    SceneRun run(text, facts, factor);
+    const SolarScene& scene = run.scene();
     const double duration = static_cast<double>(facts.lastKeyTime) * factor;
     const long frames = static_cast<long>((duration + typingAllowance) * framesPerSecond);
     OpenVisit visit;
     for (long n = 0; n <= frames; ++n) {
-        const double time = n / framesPerSecond;
-        const int near = planetNear(*scene, scene->flight().eyePosition());
-        scene->advanceScene(time, settings, nullptr, clock);
+        const int near = planetNear(scene, scene.flight().eyePosition());
+        run.frame(n);
+        const double time = run.time();
         if (near >= 0 && near != visit.body) {
             recordMiss(visit, factor, report);
             visit = OpenVisit{};
@@ -106,10 +72,10 @@ void runAtFactor(const std::string& text, const PathFacts& facts, float factor,
             visit.start = time;
             ++report.tickerVisits;
         }
-        const InfoTicker& ticker = scene->ticker();
+        const InfoTicker& ticker = scene.ticker();
         if (visit.body >= 0 && ticker.currentBody == visit.body) {
             visit.typing = visit.typing || isTyping(ticker);
-            visit.shown = visit.shown || (visit.typing && showsInFull(ticker, scene->planets()[visit.body]));
+            visit.shown = visit.shown || (visit.typing && showsInFull(ticker, scene.planets()[visit.body]));
         }
     }
     recordMiss(visit, factor, report);

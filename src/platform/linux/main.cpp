@@ -5,14 +5,17 @@
 // The portable headers first: Xlib's macros (None, Bool, Status) would rename their words.
 #include "scene/flight_saver.h"
 #include "display/multi_monitor.h"
+#include "settings/option_store.h"
 #include "host/frame_timer.h"
 #include "host/hack_launch.h"
 #include "host/pinned_clock.h"
 #include "platform/linux/embedded_resource_library.h"
-#include "platform/linux/interim_services.h"
+#include "platform/linux/freetype_glyph_rasterizer.h"
+#include "platform/linux/gstreamer_media.h"
 #include "platform/linux/linux_clock.h"
 #include "platform/linux/linux_dialog_system.h"
 #include "platform/linux/linux_system_services.h"
+#include "platform/linux/option_defaults.h"
 #include "platform/linux/termination_signals.h"
 #include "platform/linux/x_connection.h"
 #include "platform/linux/x_user_library.h"
@@ -78,10 +81,11 @@ int main(int argc, char** argv) {
     static XUserLibrary userLibrary(connection);
     static MultiMonitor monitors(userLibrary);
     static EmbeddedResourceLibrary resources(embeddedResources());
-    static InterimStore store;
+    static OptionStore store(optionDefaults::soundtrack);
+    store.parse(argc, argv, stderr);
     static LinuxDialogSystem dialogs;
-    static InterimMedia media;
-    static InterimGlyphs glyphs;
+    static GStreamerMediaSystem media;
+    static FreeTypeGlyphRasterizer glyphs;
 
     static FlightSaver saver(HostServices{system, windows, timer, monitors, store, dialogs}, clock,
                              resources, media, glyphs);

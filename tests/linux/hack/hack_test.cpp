@@ -9,8 +9,8 @@
 
 namespace {
 
-// Flight 1 at its first-run speed, 60 s in: Venus near and named, Saturn and
-// Jupiter beyond.
+// Flight 1 at its first-run speed, 60 s in: Venus near and named, its facts
+// in the panel, Saturn and Jupiter beyond.
 constexpr const char* moment = "60";
 constexpr double momentTimeout = 120;
 
@@ -22,11 +22,11 @@ std::string hex(unsigned long window) {
 
 // The smallest planet and name of the pictures taken.
 struct Expected {
-    int planetPixels, labelPixels;
+    int planetPixels, labelPixels, panelPixels;
 };
-constexpr Expected nearVenus{15000, 1000};
+constexpr Expected nearVenus{15000, 1000, 1000};
 // A device reset makes the scene again, so a resized window starts the flight anew.
-constexpr Expected flightStart{50, 60};
+constexpr Expected flightStart{50, 60, 0};
 
 void expectFlight(const Picture& picture, const Expected& expected, const char* what) {
     SCOPED_TRACE(what);
@@ -38,8 +38,9 @@ void expectFlight(const Picture& picture, const Expected& expected, const char* 
     EXPECT_GT(m.planetPixels, expected.planetPixels);
     EXPECT_NEAR(m.planetAspect, 1.0, 0.15);
     EXPECT_GT(m.lightSides, 1.1);
-    // Its name above it.
+    // Its name above it, and its facts typed in the panel.
     EXPECT_GT(m.labelPixels, expected.labelPixels);
+    EXPECT_GE(m.panelPixels, expected.panelPixels);
 }
 
 TEST(Hack, DrawsTheFlightInTheWindowItIsGiven) {

@@ -13,7 +13,8 @@ int darkest(std::uint32_t p) { return std::min({red(p), green(p), blue(p)}); }
 
 bool saturated(std::uint32_t p) { return brightest(p) > 90 && brightest(p) - darkest(p) > 60; }
 
-// The largest 4-connected set of strongly coloured pixels: the nearest planet.
+// The largest 4-connected set of strongly coloured pixels above the panel:
+// the nearest planet.
 struct Blob {
     int pixels = 0, left = 0, right = -1, top = 0, bottom = -1;
 };
@@ -22,7 +23,8 @@ Blob largestBlob(const Picture& picture) {
     std::vector<char> seen(picture.pixels.size(), 0);
     std::vector<int> stack;
     Blob best;
-    for (int start = 0; start < int(picture.pixels.size()); ++start) {
+    const int abovePanel = picture.width * (picture.height * 2 / 3);
+    for (int start = 0; start < abovePanel; ++start) {
         if (seen[start] || !saturated(picture.pixels[start])) continue;
         Blob blob{0, picture.width, -1, picture.height, -1};
         stack.assign(1, start);
@@ -40,7 +42,7 @@ Blob largestBlob(const Picture& picture) {
                                  y > 0 ? at - picture.width : -1,
                                  y + 1 < picture.height ? at + picture.width : -1};
             for (int n : next) {
-                if (n < 0 || seen[n] || !saturated(picture.pixels[n])) continue;
+                if (n < 0 || n >= abovePanel || seen[n] || !saturated(picture.pixels[n])) continue;
                 seen[n] = 1;
                 stack.push_back(n);
             }
@@ -61,6 +63,8 @@ FlightMeasures measure(const Picture& picture) {
             const std::uint32_t p = picture.at(x, y);
             if (brightest(p) > 120) ++bright;
             if (y < picture.height / 2 && darkest(p) > 190) ++m.labelPixels;
+            if (y > picture.height * 3 / 4 && red(p) > 160 && green(p) > 160 && blue(p) < 90)
+                ++m.panelPixels;
         }
     }
     m.starShare = double(bright) / (double(picture.width) * picture.height);

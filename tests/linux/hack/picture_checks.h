@@ -10,6 +10,7 @@ struct FlightMeasures {
     double planetAspect = 0;    // width / height of its bounds: 1 for a round disc
     double lightSides = 0;      // brightness of the planet's brighter half over its darker half
     int labelPixels = 0;        // near-white pixels in the upper half, where the names float
+    int panelPixels = 0;        // pixels of the panel's yellow text in the bottom quarter
 };
 
 FlightMeasures measure(const Picture& picture);
