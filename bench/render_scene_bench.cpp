@@ -33,13 +33,13 @@ Counts countCalls(const gfx::CallLog& log) {
 void renderScenePerFrame(benchmark::State& state) {
     // A plain recording device: the rig's snapshot device keeps a copy per draw.
     auto rig = std::make_unique<FlightRig>(0);
-    rig->saver.outputs_[0].device = std::make_unique<gfx::RecordingDevice>(rig->log);
-    rig->saver.outputCount_ = 1;
+    rig->saver.probe().outputs()[0].device = std::make_unique<gfx::RecordingDevice>(rig->log);
+    rig->saver.probe().outputCount() = 1;
     SaverSettings& settings = rig->saver.settings();
     settings.showNames = settings.showDust = settings.showFps = settings.showPlanetInfo = 1;
     rig->create();
     float appTime = 1.0f;
-    rig->saver.appTime_ = appTime;
+    rig->saver.probe().appTime() = appTime;
     rig->saver.advanceScene();
     rig->saver.renderScene();  // the device's state maps get their keys here
 
@@ -47,7 +47,7 @@ void renderScenePerFrame(benchmark::State& state) {
     long allocations = 0;
     for (auto _ : state) {
         appTime += 1.0f / 60.0f;
-        rig->saver.appTime_ = appTime;
+        rig->saver.probe().appTime() = appTime;
         rig->saver.advanceScene();
         rig->log->clear();
         const long before = allocationCount();

@@ -1,5 +1,7 @@
 #include "host/saver_host.h"
 
+#include <cstring>
+
 #include "host/command_line.h"
 #include "host/window_messages.h"
 
@@ -16,6 +18,14 @@ SaverHost::~SaverHost() {
 }
 
 SaverHost* SaverHost::current() { return currentHost; }
+
+void SaverHost::setRegistryKeyPath(const char* path) {
+    std::strncpy(registryKeyPath_, path, sizeof registryKeyPath_ - 1);
+}
+
+void SaverHost::loadTitle(std::uint32_t stringId) {
+    services_.system.loadString(stringId, title_, titleCapacity);
+}
 
 void SaverHost::recordError(Result code) {
     errorPending_ = true;

@@ -81,6 +81,32 @@ public:
     Result errorCode() const { return errorCode_; }
 
 protected:
+    // What the application shares with the host.
+    const HostServices& services() const { return services_; }
+    WindowHandle parentWindow() const { return parentWindow_; }
+    // The selected output's device and area; the device is null between frames.
+    gfx::Device* currentDevice() const { return currentDevice_; }
+    const Rect& renderArea() const { return renderArea_; }
+    double appTime() const { return appTime_; }
+    float framesPerSecond() const { return framesPerSecond_; }
+    const char* registryKeyPath() const { return registryKeyPath_; }
+    void setRegistryKeyPath(const char* path);
+    // The title of message boxes and the preview, from the string table.
+    void loadTitle(std::uint32_t stringId);
+    // "Use Desktop Settings": the configuration dialog's settings include it.
+    bool& desktopModeSetting() { return desktopMode_; }
+
+    void setProjection(float nearPlane, float farPlane);
+    // Per-screen display settings, read and written at the end of the
+    // settings passes; a fall-back mode is stored at once.
+    void readScreenSettings(SettingsStore& store, StoreKey settingsKey);
+    void writeScreenSettings(SettingsStore& store, StoreKey settingsKey);
+    // The display-settings dialog over the adapter records, owned by `owner`.
+    void showDisplaySettings(WindowHandle owner);
+
+private:
+    friend class SaverHostProbe;  // the unit tests' one view of the host's inner state
+
     // Start-up and run.
     void setRunModeFromCommandLine();
     Result createModeWindows();
@@ -106,6 +132,7 @@ protected:
     void remakeDevicesAfterRejection();
     void unloadPasswordHook();
     void runPasswordChange();
+
     // Adapters and devices.
     bool listAdapters();
     DeviceAcceptance deviceAcceptance();
@@ -121,18 +148,12 @@ protected:
     bool findWindowedFormat(std::uint32_t adapterIndex, const AdapterRecord& adapter,
                             WindowedChoice& choice);
     void reportDevice(const ScreenOutput& output);
+    void rememberFallbackMode(AdapterRecord& adapter, gfx::DisplayMode mode);
 
     // Outputs.
     void selectOutput(std::uint32_t index);
     void releaseDevices();
     void giveUpDevices();
-    void setProjection(float nearPlane, float farPlane);
-
-    // Per-screen display settings, read and written at the end of the
-    // settings passes; a fall-back mode is stored at once.
-    void readScreenSettings(SettingsStore& store, StoreKey settingsKey);
-    void writeScreenSettings(SettingsStore& store, StoreKey settingsKey);
-    void rememberFallbackMode(AdapterRecord& adapter, gfx::DisplayMode mode);
 
     // Errors.
     Result showErrorBox(Result code);
@@ -144,9 +165,6 @@ protected:
     // Painting.
     void paintWindow(WindowHandle window);
     void paintWindowContents(WindowHandle window, PaintContext context);
-
-    // The display-settings dialog over the adapter records, owned by `owner`.
-    void showDisplaySettings(WindowHandle owner);
 
     HostServices services_;
 

@@ -1,3 +1,4 @@
+#include "host/error_messages.h"
 #include "host/message_box_motion.h"
 #include "host/saver_host.h"
 
@@ -76,4 +77,21 @@ void SaverHost::paintMessageArea(WindowHandle window, PaintContext context) {
         windows.excludeClip(context, box);
     }
     windows.fillBlack(context, windows.screenToClient(window, monitor->screenRect));
+}
+
+// ---------------------------------------------------------------------------
+// Error texts and the error message box
+// ---------------------------------------------------------------------------
+
+bool SaverHost::messageTextFor(Result code, char* buffer, int capacity) {
+    const std::uint32_t id = errorTextIdFor(code);
+    services_.system.loadString(id, buffer, capacity);
+    return id != generalErrorTextId;
+}
+
+Result SaverHost::showErrorBox(Result code) {
+    char text[512] = {};
+    messageTextFor(code, text, sizeof text);
+    services_.system.showErrorMessage(mainWindow_, text, title_);
+    return code;
 }

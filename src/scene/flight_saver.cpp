@@ -1,7 +1,5 @@
 #include "scene/flight_saver.h"
 
-#include <cstring>
-
 #include "settings/settings_key.h"
 
 namespace {
@@ -12,15 +10,15 @@ FlightSaver::FlightSaver(const HostServices& services, Clock& clock, ResourceLib
                          MediaSystem& media, GlyphRasterizer& glyphs)
     : SaverHost(services), clock_(clock), resources_(resources), glyphs_(glyphs),
       soundtrack_(media) {
-    services_.system.initCommonControls();
-    std::strncpy(registryKeyPath_, settingsKey::path, sizeof registryKeyPath_ - 1);
-    services_.system.loadString(titleStringId, title_, titleCapacity);
+    services.system.initCommonControls();
+    setRegistryKeyPath(settingsKey::path);
+    loadTitle(titleStringId);
     // Values a stored key lacks keep these.
     applyFirstRunDefaults(settingsFields());
 }
 
 SettingsPlace FlightSaver::settingsPlace() {
-    return SettingsPlace{services_.store, registryKeyPath_, *this};
+    return SettingsPlace{services().store, registryKeyPath(), *this};
 }
 
 bool FlightSaver::readStoredSettings() {
@@ -30,7 +28,7 @@ bool FlightSaver::readStoredSettings() {
 void FlightSaver::storeSettings() { ::storeSettings(settingsPlace(), settingsFields()); }
 
 void FlightSaver::loadUserSettings() {
-    ::loadUserSettings(settingsPlace(), settingsFields(), runMode_ == RunMode::Preview);
+    ::loadUserSettings(settingsPlace(), settingsFields(), runMode() == RunMode::Preview);
 }
 
 void FlightSaver::readFromKey(SettingsStore& store, StoreKey settingsKey) {
@@ -42,7 +40,21 @@ void FlightSaver::writeToKey(SettingsStore& store, StoreKey settingsKey) {
 }
 
 Result FlightSaver::advanceScene() {
-    scene_.advanceScene(appTime_, settings_, currentDevice_, clock_);
+    scene_.advanceScene(appTime(), settings_, currentDevice(), clock_);
     if (audioActive()) updateSoundtrack();
     return result::ok;
+}
+
+// ---------------------------------------------------------------------------
+// Dialogs
+// ---------------------------------------------------------------------------
+
+// Modal; the owner is the window the command line named, if any.
+void FlightSaver::showSettingsDialog() {
+    SettingsDialog dialog(*this, services().dialogs.commonDialogs());
+    services().dialogs.runSettingsDialog(parentWindow(), dialog);
+}
+
+void FlightSaver::showDisplaySettings(WindowHandle owner) {
+    SaverHost::showDisplaySettings(owner);
 }

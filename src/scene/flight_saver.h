@@ -83,7 +83,7 @@ protected:
 private:
     void showDisplaySettings(WindowHandle owner) override;
     SettingsPlace settingsPlace();
-    SettingsFields settingsFields() { return SettingsFields{settings_, desktopMode_}; }
+    SettingsFields settingsFields() { return SettingsFields{settings_, desktopModeSetting()}; }
     void readFromKey(SettingsStore& store, StoreKey settingsKey) override;
     void writeToKey(SettingsStore& store, StoreKey settingsKey) override;
 

@@ -90,7 +90,7 @@ gfx::Matrix FlightSaver::cameraFacing(const gfx::Vector3& scale,
 
 void FlightSaver::drawSpriteQuad(int quadSlot, std::uint32_t vertexFormat, std::uint32_t stride,
                                  int textureSlot) {
-    gfx::Device& device = *currentDevice_;
+    gfx::Device& device = *currentDevice();
     device.setStreamSource(0, current()[quadSlot].buffer(), stride);
     device.setTexture(0, current()[textureSlot].texture());
     device.setVertexShader(vertexFormat);
@@ -98,7 +98,7 @@ void FlightSaver::drawSpriteQuad(int quadSlot, std::uint32_t vertexFormat, std::
 }
 
 void FlightSaver::drawSkyBox() {
-    gfx::Device& device = *currentDevice_;
+    gfx::Device& device = *currentDevice();
     applyStates(device, {anisotropic, depthOff, depthWriteOff});
     gfx::Matrix identity;
     device.setTransform(gfx::TransformType::world, gfx::matrixIdentity(identity));
@@ -122,7 +122,7 @@ void FlightSaver::drawSkyBox() {
 }
 
 void FlightSaver::drawGlows() {
-    gfx::Device& device = *currentDevice_;
+    gfx::Device& device = *currentDevice();
     applyStates(device, {blendOver, colourTimesDiffuse, depthOff, lightOn});
     const auto& planets = scene_.planets();
     for (int k = 0; k < body::count; ++k) {
@@ -139,12 +139,12 @@ void FlightSaver::drawGlows() {
 }
 
 void FlightSaver::drawPlanets() {
-    gfx::Device& device = *currentDevice_;
+    gfx::Device& device = *currentDevice();
     // Lighting itself is switched on again before each planet.
     const StateGroup ambient = states({{StateKind::render, RenderState::ambient,
                                         settings_.moreAmbient ? ambientBright : ambientDim}});
     applyStates(device, {depthOn, light0On, ambient});
-    const float spin = appTime_ / 6;
+    const float spin = appTime() / 6;
     const auto& planets = scene_.planets();
     for (int k = 1; k < body::count; ++k) {
         const PlanetRecord& record = planets[k];
@@ -163,7 +163,7 @@ void FlightSaver::drawPlanets() {
 }
 
 void FlightSaver::drawRings() {
-    gfx::Device& device = *currentDevice_;
+    gfx::Device& device = *currentDevice();
     // Rings are seen from both sides.
     applyStates(device, {cullNone, blendOver, depthOn, lightOn});
     struct Ring {
@@ -173,7 +173,7 @@ void FlightSaver::drawRings() {
     };
     const Ring rings[] = {{body::saturn, slot::saturnRing, saturnRingTilt, counts_.saturnRing},
                           {body::uranus, slot::uranusRing, uranusRingTilt, counts_.uranusRing}};
-    const float spin = appTime_ / 6;
+    const float spin = appTime() / 6;
     for (const Ring& ring : rings) {
         const PlanetRecord& planet = scene_.planets()[ring.record];
         device.setTransform(gfx::TransformType::world,
@@ -188,7 +188,7 @@ void FlightSaver::drawRings() {
 }
 
 void FlightSaver::drawFlares() {
-    gfx::Device& device = *currentDevice_;
+    gfx::Device& device = *currentDevice();
     applyStates(device, {noAmbient, blendAdd, colourTimesDiffuse, depthOff, lightOn});
     if (scene_.flareVisible()) {
         for (const FlareElement& element : scene_.flare()) {
@@ -204,7 +204,7 @@ void FlightSaver::drawFlares() {
 }
 
 void FlightSaver::drawLabels() {
-    gfx::Device& device = *currentDevice_;
+    gfx::Device& device = *currentDevice();
     // Labels are unlit: the light stays off from the flare pass.
     applyStates(device, {blendAdd, depthOn});
     const auto& planets = scene_.planets();
@@ -225,7 +225,7 @@ void FlightSaver::drawLabels() {
 }
 
 void FlightSaver::drawDust() {
-    gfx::Device& device = *currentDevice_;
+    gfx::Device& device = *currentDevice();
     // Dust fades through its material's alpha, so alpha is modulated too.
     applyStates(device, {blendOver, alphaTimesDiffuse, colourTimesDiffuse, depthOn, lightOn});
     for (const DustParticle& particle : scene_.dust().particles()) {

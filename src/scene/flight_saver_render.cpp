@@ -23,13 +23,13 @@ void drawShadowed(TextFont* font, float x, float y, float shadowDx, std::uint32_
 }  // namespace
 
 Result FlightSaver::renderScene() {
-    gfx::Device& device = *currentDevice_;
+    gfx::Device& device = *currentDevice();
     setProjection(nearPlane, farPlane);
     device.clear(gfx::ClearFlags::target | gfx::ClearFlags::zBuffer, black, 1.0f, 0);
     if (failed(device.beginScene())) return result::ok;
 
     gfx::matrixInverse(inverseView_, nullptr, scene_.flight().viewMatrix());
-    const bool preview = runMode_ == RunMode::Preview;
+    const bool preview = runMode() == RunMode::Preview;
     drawSkyBox();
     drawGlows();
     drawPlanets();
@@ -63,7 +63,7 @@ void FlightSaver::drawInfoPanel() {
 // The frame rate's shadow falls to the right, the other texts' to the left.
 void FlightSaver::drawFrameRate() {
     std::snprintf(frameRateText_, sizeof frameRateText_, "%.02f fps",
-                  static_cast<double>(framesPerSecond_));
+                  static_cast<double>(framesPerSecond()));
     drawShadowed(current()[slot::frameRateFont].font(), 2, 0, 1, black, frameRateYellow,
                  frameRateText_);
 }

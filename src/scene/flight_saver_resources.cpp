@@ -58,10 +58,10 @@ void FlightSaver::selectScreenResources(std::uint32_t outputIndex) {
 }
 
 Result FlightSaver::createSceneResources() {
-    if (!currentDevice_) return result::ok;
-    gfx::Device& device = *currentDevice_;
-    current().overlayWidth = renderArea_.width();
-    current().overlayHeight = renderArea_.height();
+    if (!currentDevice()) return result::ok;
+    gfx::Device& device = *currentDevice();
+    current().overlayWidth = renderArea().width();
+    current().overlayHeight = renderArea().height();
 
     gfx::Matrix view;
     gfx::matrixLookAtLH(view, {0, 0, 0}, {0, 0, 1}, {0, 1, 0});
@@ -71,7 +71,7 @@ Result FlightSaver::createSceneResources() {
 
     if (failed(buildStaticGeometry())) return result::fail;
     if (failed(loadTextures())) return result::fail;
-    scene_.initScene(settings_, resources_, appTime_);
+    scene_.initScene(settings_, resources_, appTime());
     light0_ = makeLight0();
     device.setLight(0, light0_);
     createFonts();
@@ -99,7 +99,7 @@ void FlightSaver::createFonts() {
         current()[i].hold(
             std::make_unique<TextFont>(fonts[i].face, fonts[i].height, fonts[i].flags, glyphs_));
         TextFont& font = *current()[i].font();
-        font.attachDevice(*currentDevice_);
+        font.attachDevice(*currentDevice());
         font.createDrawingState();
     }
 }
@@ -114,7 +114,7 @@ void FlightSaver::releaseFonts() {
 
 // Each group of slots is emptied before it is filled, so building again never leaks.
 Result FlightSaver::buildStaticGeometry() {
-    gfx::Device& device = *currentDevice_;
+    gfx::Device& device = *currentDevice();
     SceneResources& table = current();
     table.emptyRange(slot::skyBox, slot::uranusRing);
     struct Fixed {
@@ -190,7 +190,7 @@ Result FlightSaver::loadTextureResource(int resourceId, int slotIndex) {
         size <= UINT32_MAX) {
         std::unique_ptr<gfx::Texture> texture;
         const Result r = gfx::createTextureFromFileInMemory(
-            *currentDevice_, data, static_cast<std::uint32_t>(size), texture);
+            *currentDevice(), data, static_cast<std::uint32_t>(size), texture);
         if (failed(r)) return r;
         current()[slotIndex].hold(std::move(texture));
     }

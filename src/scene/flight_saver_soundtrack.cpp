@@ -9,7 +9,7 @@ constexpr const char* mediaFailureCaption = "Error";
 bool FlightSaver::audioActive() const {
     const bool anySound = settings_.engineSoundOn != 0 || settings_.defaultAudioOn != 0 ||
                           settings_.customAudioOn != 0;
-    return anySound && runMode_ != RunMode::Preview;
+    return anySound && runMode() != RunMode::Preview;
 }
 
 // Every screen's resources start it; only the first makes the one player.
@@ -17,15 +17,15 @@ Result FlightSaver::startSoundtrack() {
     if (soundtrack_.hasPlayer()) return result::ok;
     if (failed(soundtrack_.initialiseMedia())) {
         // The saver ends at the next message check; set-up carries on till then.
-        services_.system.showErrorMessage(0, mediaFailureText, mediaFailureCaption);
-        services_.windows.postQuitMessage();
+        services().system.showErrorMessage(0, mediaFailureText, mediaFailureCaption);
+        services().windows.postQuitMessage();
     }
     soundtrack_.startPlayer(settings_);
     return result::ok;
 }
 
 void FlightSaver::updateSoundtrack() {
-    if (scene_.soundtrackPoll().advance(appTime_)) soundtrack_.restartIfFinished();
+    if (scene_.soundtrackPoll().advance(appTime())) soundtrack_.restartIfFinished();
 }
 
 void FlightSaver::releaseSoundtrack() { soundtrack_.release(); }

@@ -14,6 +14,7 @@
 #include "host/saver_host.h"
 #include "host/window_messages.h"
 #include "testing/memory_store.h"
+#include "testing/saver_host_probe.h"
 
 // Windows as plain records; the queue is a list of messages the test fills.
 class FakeWindowSystem : public WindowSystem {
@@ -216,7 +217,7 @@ public:
     }
 };
 
-// A host whose hooks are logged, with its state open to the tests.
+// A host whose hooks are logged, with its state open to the tests through its probe.
 class TestHost : public SaverHost {
 public:
     // Where a hook ran: the selected output and how many calls the
@@ -252,7 +253,7 @@ public:
     Result endDeviceUse() override { return log("endUse"); }
     Result cleanUpOnExit() override { return log("cleanUp"); }
     void loadUserSettings() override {
-        adaptersAtSettings = adapters_.count;
+        adaptersAtSettings = probe().adapters().count;
         hooks.push_back("loadSettings");
     }
     void paintMessageArea(WindowHandle window, PaintContext context) override {
@@ -262,38 +263,7 @@ public:
     void showSettingsDialog() override { hooks.push_back("settingsDialog"); }
     void selectScreenResources(std::uint32_t index) override { selectedOutput = index; }
 
-    using SaverHost::drawFrame;
-    using SaverHost::runFrameLoop;
-    using SaverHost::animateMessageBox;
-    using SaverHost::errorText_;
-    using SaverHost::frameCount_;
-    using SaverHost::framesPerSecond_;
-    using SaverHost::mouseMoves_;
-    using SaverHost::checkingPassword_;
-    using SaverHost::outputCount_;
-    using SaverHost::outputs_;
-    using SaverHost::errorPending_;
-    using SaverHost::errorCode_;
-    using SaverHost::appTime_;
-    using SaverHost::elapsedTime_;
-    using SaverHost::direct3D_;
-    using SaverHost::monitors_;
-    using SaverHost::screenArea_;
-    using SaverHost::renderArea_;
-    using SaverHost::parentWindow_;
-    using SaverHost::runMode_;
-    using SaverHost::shutDown;
-    using SaverHost::adapters_;
-    using SaverHost::allScreensSame_;
-    using SaverHost::desktopMode_;
-    using SaverHost::registryKeyPath_;
-    using SaverHost::windowed_;
-    using SaverHost::setUpDevices;
-    using SaverHost::setProjection;
-    using SaverHost::selectOutput;
-    using SaverHost::releaseDevices;
-    using SaverHost::readScreenSettings;
-    using SaverHost::writeScreenSettings;
+    SaverHostProbe probe() { return SaverHostProbe(*this); }
 
     std::uint32_t selectedOutput = 99;
     std::uint32_t adaptersAtSettings = 0;

@@ -29,10 +29,10 @@ struct DeviceRig : HostRig {
         host.hooks.clear();
         host.marks.clear();
     }
-    AdapterRecord& adapter(int i) { return *host.adapters_.records[i]; }
-    const ScreenOutput& output(int i) { return host.outputs_[i]; }
+    AdapterRecord& adapter(int i) { return *host.probe().adapters().records[i]; }
+    const ScreenOutput& output(int i) { return host.probe().outputs()[i]; }
     gfx::RecordingDevice& device(int i) {
-        return static_cast<gfx::RecordingDevice&>(*host.outputs_[i].device);
+        return static_cast<gfx::RecordingDevice&>(*host.probe().outputs()[i].device);
     }
     std::size_t creations() const { return calls->count(CallKind::createDevice); }
 };
@@ -45,13 +45,13 @@ gfx::DeviceCaps softwareCaps() {
 
 TEST(SaverDevices, OneFullScreenDevicePerMonitorAtTheDesktopMode) {
     DeviceRig rig("s.scr /s", {leftMonitor, rightMonitor});
-    rig.host.setUpDevices();
+    rig.host.probe().setUpDevices();
 
     ASSERT_FALSE(rig.host.errorPending());
-    ASSERT_EQ(rig.host.outputCount_, 2u);
+    ASSERT_EQ(rig.host.probe().outputCount(), 2u);
     for (int i = 0; i < 2; ++i) {
         const ScreenOutput& output = rig.output(i);
-        const WindowHandle window = rig.host.monitors_.records[i].window;
+        const WindowHandle window = rig.host.probe().monitors().records[i].window;
         EXPECT_EQ(output.adapterIndex, static_cast<std::uint32_t>(i));
         EXPECT_EQ(output.monitorIndex, static_cast<std::uint32_t>(i));
         EXPECT_EQ(output.deviceType, gfx::DeviceType::hardware);
@@ -70,7 +70,7 @@ TEST(SaverDevices, OneFullScreenDevicePerMonitorAtTheDesktopMode) {
         EXPECT_EQ(p.fullScreenPresentationInterval, gfx::PresentInterval::one);
         EXPECT_TRUE(output.deviceUseBegun && output.resourcesAcquired);
     }
-    EXPECT_EQ(rig.host.screenArea_, (Rect{0, 0, 2048, 768}));
+    EXPECT_EQ(rig.host.probe().screenArea(), (Rect{0, 0, 2048, 768}));
     ASSERT_EQ(rig.windows.moves.size(), 2u);
     EXPECT_EQ(rig.windows.moves[1].second, rightMonitor);
     EXPECT_EQ(rig.host.hooks,
@@ -109,12 +109,12 @@ TEST(SaverDevices, TheSecondMonitorsChoiceDecidesWhatItGets) {
                       });
         rig.adapter(1).leaveBlack = c.leaveBlack;
         rig.adapter(1).hardwareDisabled = c.disableHardware;
-        rig.host.setUpDevices();
+        rig.host.probe().setUpDevices();
         EXPECT_FALSE(rig.host.errorPending()) << c.name;
-        ASSERT_EQ(rig.host.outputCount_, c.outputs) << c.name;
+        ASSERT_EQ(rig.host.probe().outputCount(), c.outputs) << c.name;
         EXPECT_EQ(rig.adapter(1).leaveBlack, c.leftBlack) << c.name;
         if (c.outputs == 1) {
-            EXPECT_EQ(rig.host.screenArea_, leftMonitor) << c.name;
+            EXPECT_EQ(rig.host.probe().screenArea(), leftMonitor) << c.name;
             continue;
         }
         const ScreenOutput& output = rig.output(1);
@@ -142,9 +142,9 @@ TEST(SaverDevices, TheStoredModeWhenItExistsAndTheDesktopWithTheDesktopSetting) 
         rig.adapter(0).chosenWidth = c.width;
         rig.adapter(0).chosenHeight = c.height;
         rig.adapter(0).chosenFormat = c.format;
-        rig.host.desktopMode_ = c.desktop;
-        rig.host.setUpDevices();
-        ASSERT_EQ(rig.host.outputCount_, 1u) << c.name;
+        rig.host.probe().desktopMode() = c.desktop;
+        rig.host.probe().setUpDevices();
+        ASSERT_EQ(rig.host.probe().outputCount(), 1u) << c.name;
         EXPECT_EQ(rig.output(0).presentation.backBufferWidth, c.usedWidth) << c.name;
         EXPECT_EQ(rig.output(0).presentation.backBufferFormat, c.usedFormat) << c.name;
         EXPECT_EQ(rig.adapter(0).chosenWidth, c.width) << c.name << ": nothing fell back";
@@ -154,13 +154,13 @@ TEST(SaverDevices, TheStoredModeWhenItExistsAndTheDesktopWithTheDesktopSetting) 
 TEST(SaverDevices, AFailedModeFallsToASmallerOneAndIsRememberedAtOnce) {
     for (const bool withKeyPath : {true, false}) {
         DeviceRig rig("s.scr /s", {leftMonitor});
-        if (withKeyPath) std::strcpy(rig.host.registryKeyPath_, keyPath.c_str());
+        if (withKeyPath) std::strcpy(rig.host.probe().registryKeyPath(), keyPath.c_str());
         rig.direct3D->deviceCreation.arm(1);
-        rig.host.setUpDevices();
+        rig.host.probe().setUpDevices();
 
         EXPECT_FALSE(rig.host.errorPending());
         EXPECT_EQ(rig.creations(), 2u);
-        ASSERT_EQ(rig.host.outputCount_, 1u);
+        ASSERT_EQ(rig.host.probe().outputCount(), 1u);
         const gfx::PresentParameters& p = rig.output(0).presentation;
         EXPECT_EQ(p.backBufferWidth, 1024u);
         EXPECT_EQ(p.backBufferFormat, r5g6b5) << "the same size outside 32 bit";
@@ -184,7 +184,7 @@ TEST(SaverDevices, AFailedModeFallsToASmallerOneAndIsRememberedAtOnce) {
 TEST(SaverDevices, ARefusingApplicationHookAlsoFallsBack) {
     DeviceRig rig("s.scr /s", {leftMonitor});
     rig.host.deviceCreatedResults.push(result::fail);
-    rig.host.setUpDevices();
+    rig.host.probe().setUpDevices();
     EXPECT_FALSE(rig.host.errorPending());
     EXPECT_EQ(rig.creations(), 2u);
     EXPECT_EQ(rig.calls->count(CallKind::destroyDevice), 1u) << "the refused device is released";
@@ -195,11 +195,11 @@ TEST(SaverDevices, AMonitorWhoseDeviceCannotBeMadeIsTheDeviceError) {
     // The first monitor's device is made; every mode of the second fails.
     DeviceRig rig("s.scr /s", {leftMonitor, rightMonitor});
     rig.direct3D->deviceCreation.arm(2, result::invalidCall, true);
-    rig.host.setUpDevices();
+    rig.host.probe().setUpDevices();
     EXPECT_TRUE(rig.host.errorPending());
     EXPECT_EQ(rig.host.errorCode(), result::deviceNotCreated);
     EXPECT_EQ(rig.creations(), 5u) << "the second monitor tried its four modes";
-    ASSERT_EQ(rig.host.outputCount_, 1u) << "the failed output is given back";
+    ASSERT_EQ(rig.host.probe().outputCount(), 1u) << "the failed output is given back";
     EXPECT_EQ(rig.output(0).monitorIndex, 0u);
     EXPECT_EQ(rig.output(1).device, nullptr);
     EXPECT_EQ(rig.host.hooks, std::vector<std::string>{"deviceCreated"})
@@ -222,7 +222,7 @@ TEST(SaverDevices, FailingResourcesAreTheSceneErrorAndTheOtherOutputsGoOn) {
         DeviceRig rig("s.scr /s", {leftMonitor, rightMonitor});
         rig.host.beginUseResult = c.beginUse;
         rig.host.createResult = c.create;
-        rig.host.setUpDevices();
+        rig.host.probe().setUpDevices();
         EXPECT_TRUE(rig.host.errorPending()) << c.name;
         EXPECT_EQ(rig.host.errorCode(), result::sceneResourcesFailed) << c.name;
         std::vector<std::string> hooks = rig.host.hooks;
@@ -235,12 +235,12 @@ TEST(SaverDevices, FailingResourcesAreTheSceneErrorAndTheOtherOutputsGoOn) {
 
 TEST(WindowedDevices, OneDeviceDrawsIntoTheWindow) {
     DeviceRig rig("s.scr /t", {leftMonitor});
-    rig.host.setUpDevices();
+    rig.host.probe().setUpDevices();
     ASSERT_FALSE(rig.host.errorPending());
-    ASSERT_EQ(rig.host.outputCount_, 1u);
-    EXPECT_TRUE(rig.host.windowed_);
-    EXPECT_EQ(rig.host.screenArea_, (Rect{0, 0, 600, 400}));
-    EXPECT_EQ(rig.host.renderArea_, rig.host.screenArea_);
+    ASSERT_EQ(rig.host.probe().outputCount(), 1u);
+    EXPECT_TRUE(rig.host.probe().windowed());
+    EXPECT_EQ(rig.host.probe().screenArea(), (Rect{0, 0, 600, 400}));
+    EXPECT_EQ(rig.host.probe().renderArea(), rig.host.probe().screenArea());
     EXPECT_EQ(rig.adapter(0).window, rig.host.mainWindow());
     EXPECT_EQ(rig.adapter(0).currentDevice, 0u);
     const gfx::PresentParameters& p = rig.output(0).presentation;
@@ -274,13 +274,13 @@ TEST(WindowedDevices, TheBackBufferFallsBackFromTheDesktopFormat) {
             adapters[0].renderFormats = {x8r8g8b8, a8r8g8b8, r5g6b5, a1r5g5b5, x1r5g5b5};
             adapters[0].windowedBackBuffers = c.takes;
         });
-        rig.host.setUpDevices();
+        rig.host.probe().setUpDevices();
         if (c.format == unknown) {
             EXPECT_EQ(rig.host.errorCode(), result::deviceNotCreated);
-            EXPECT_EQ(rig.host.outputCount_, 0u);
+            EXPECT_EQ(rig.host.probe().outputCount(), 0u);
             continue;
         }
-        ASSERT_EQ(rig.host.outputCount_, 1u) << c.format;
+        ASSERT_EQ(rig.host.probe().outputCount(), 1u) << c.format;
         EXPECT_EQ(rig.output(0).presentation.backBufferFormat, c.format);
     }
 }
@@ -309,11 +309,11 @@ TEST(WindowedDevices, FailuresGiveTheirModesCodes) {
         base.host.prepare(1);
         ASSERT_FALSE(base.host.errorPending()) << c.name;
         if (c.creationFails) base.direct3D->deviceCreation.arm(1);
-        base.host.adapters_.records[0]->hardwareDisabled = c.hardwareDisabled;
-        base.host.setUpDevices();
+        base.host.probe().adapters().records[0]->hardwareDisabled = c.hardwareDisabled;
+        base.host.probe().setUpDevices();
         EXPECT_TRUE(base.host.errorPending()) << c.name;
         EXPECT_EQ(base.host.errorCode(), c.code) << c.name;
-        EXPECT_EQ(base.host.outputCount_, 0u) << c.name;
+        EXPECT_EQ(base.host.probe().outputCount(), 0u) << c.name;
     }
 }
 
@@ -326,8 +326,8 @@ TEST(WindowedDevices, ThePreviewTakesTheLastMonitorWithSoftwareWhenNoneHasHardwa
                           adapter.deviceKinds[gfx::DeviceType::software].caps2 =
                               gfx::Caps2::canRenderWindowed;
                   });
-    rig.host.setUpDevices();
-    ASSERT_EQ(rig.host.outputCount_, 1u);
+    rig.host.probe().setUpDevices();
+    ASSERT_EQ(rig.host.probe().outputCount(), 1u);
     EXPECT_EQ(rig.output(0).adapterIndex, 1u);
     EXPECT_EQ(rig.output(0).deviceType, gfx::DeviceType::software);
 }
@@ -335,10 +335,10 @@ TEST(WindowedDevices, ThePreviewTakesTheLastMonitorWithSoftwareWhenNoneHasHardwa
 TEST(DeviceReset, AWindowsDeviceReadsTheDesktopModeAgainFirst) {
     for (const char* line : {"s.scr /t", "s.scr /s"}) {
         DeviceRig rig(line, {leftMonitor});
-        rig.host.setUpDevices();
+        rig.host.probe().setUpDevices();
         rig.direct3D->adapters[0].desktopMode.format = r5g6b5;
         rig.device(0).cooperativeLevel.push(result::deviceNotReset);
-        rig.host.drawFrame();
+        rig.host.probe().drawFrame();
         const bool windowed = std::string(line) == "s.scr /t";
         EXPECT_EQ(rig.adapter(0).desktopMode.format, windowed ? r5g6b5 : x8r8g8b8) << line;
         EXPECT_EQ(rig.device(0).resetCount(), 1u);
@@ -372,9 +372,9 @@ TEST(ShutDown, ReleasesEveryOutputsResourcesUseAndDeviceThenDirect3D) {
         EXPECT_LT(destroyed, direct3DReleased);
     }
     EXPECT_EQ(rig.host.hooks.back(), "cleanUp");
-    EXPECT_EQ(rig.host.outputCount_, 0u);
-    EXPECT_EQ(rig.host.direct3D_, nullptr);
-    EXPECT_EQ(rig.host.adapters_.count, 0u);
+    EXPECT_EQ(rig.host.probe().outputCount(), 0u);
+    EXPECT_EQ(rig.host.probe().direct3D(), nullptr);
+    EXPECT_EQ(rig.host.probe().adapters().count, 0u);
 }
 
 TEST(Projection, OneWideViewOrTheSameViewOnEveryMonitor) {
@@ -390,10 +390,10 @@ TEST(Projection, OneWideViewOrTheSameViewOnEveryMonitor) {
     };
     for (const Case& c : cases) {
         DeviceRig rig("s.scr /s", {leftMonitor, rightMonitor});
-        rig.host.setUpDevices();
-        rig.host.allScreensSame_ = c.allScreensSame;
-        rig.host.selectOutput(c.output);
-        rig.host.setProjection(0.05f, 3000.0f);
+        rig.host.probe().setUpDevices();
+        rig.host.probe().allScreensSame() = c.allScreensSame;
+        rig.host.probe().selectOutput(c.output);
+        rig.host.probe().setProjection(0.05f, 3000.0f);
         const gfx::Matrix* set = rig.device(c.output).transform(gfx::TransformType::projection);
         ASSERT_NE(set, nullptr);
         gfx::Matrix expected;

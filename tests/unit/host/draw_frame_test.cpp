@@ -19,12 +19,12 @@ struct FrameRig : HostRig {
         for (int i = 0; i < 3; ++i) {
             auto device = std::make_unique<RecordingDevice>(log);
             devices[i] = device.get();
-            host.outputs_[i].device = std::move(device);
-            host.outputs_[i].resourcesAcquired = true;
+            host.probe().outputs()[i].device = std::move(device);
+            host.probe().outputs()[i].resourcesAcquired = true;
         }
-        host.outputCount_ = 3;
-        host.errorPending_ = false;
-        host.errorCode_ = result::ok;
+        host.probe().outputCount() = 3;
+        host.probe().errorPending() = false;
+        host.probe().errorCode() = result::ok;
     }
     std::uint32_t presents() const {
         return devices[0]->presentCount() + devices[1]->presentCount() +
@@ -34,7 +34,7 @@ struct FrameRig : HostRig {
 
 TEST(DrawFrame, AllOutputsAreDrawnBeforeAnyIsPresented) {
     FrameRig rig;
-    rig.host.drawFrame();
+    rig.host.probe().drawFrame();
     EXPECT_EQ(rig.host.hooks,
               (std::vector<std::string>{"advance", "render0", "render1", "render2"}));
     const std::size_t lastTest = rig.log->find(CallKind::testCooperativeLevel, rig.devices[2]->id());
@@ -47,25 +47,25 @@ TEST(DrawFrame, AllOutputsAreDrawnBeforeAnyIsPresented) {
 TEST(DrawFrame, LostDeviceOnTheSecondOutputSkipsTheRestAndPresentsNothing) {
     FrameRig rig;
     rig.devices[1]->cooperativeLevel.push(result::deviceLost);
-    rig.host.drawFrame();
+    rig.host.probe().drawFrame();
     EXPECT_EQ(rig.host.hooks, (std::vector<std::string>{"advance", "render0"}));
     EXPECT_EQ(rig.log->count(CallKind::testCooperativeLevel, rig.devices[2]->id()), 0u);
     EXPECT_EQ(rig.presents(), 0u);
 
     // The next frame draws again once the device says it can.
     rig.host.hooks.clear();
-    rig.host.drawFrame();
+    rig.host.probe().drawFrame();
     EXPECT_EQ(rig.presents(), 3u);
 }
 
 TEST(DrawFrame, ResetReleasesAndRecreatesTheSceneResources) {
     FrameRig rig;
     rig.devices[0]->cooperativeLevel.push(result::deviceNotReset);
-    rig.host.drawFrame();
+    rig.host.probe().drawFrame();
     EXPECT_EQ(rig.host.hooks, (std::vector<std::string>{"advance", "release", "create",
                                                         "render0", "render1", "render2"}));
     EXPECT_EQ(rig.devices[0]->resetCount(), 1u);
-    EXPECT_TRUE(rig.host.outputs_[0].resourcesAcquired);
+    EXPECT_TRUE(rig.host.probe().outputs()[0].resourcesAcquired);
     EXPECT_FALSE(rig.host.errorPending());
     EXPECT_EQ(rig.presents(), 3u);
 }
@@ -83,13 +83,13 @@ TEST(DrawFrame, AWindowsResetTakesItsNewSize) {
 
 TEST(DrawFrame, FailedResetMakesTheErrorPendingAndStillRenders) {
     FrameRig rig;
-    rig.host.errorCode_ = result::fail;
+    rig.host.probe().errorCode() = result::fail;
     rig.devices[0]->cooperativeLevel.push(result::deviceNotReset);
     rig.devices[0]->resetResults.push(makeResult(0x8876086C));
-    rig.host.drawFrame();
+    rig.host.probe().drawFrame();
     EXPECT_TRUE(rig.host.errorPending());
     EXPECT_EQ(rig.host.errorCode(), result::fail);  // the code is kept
-    EXPECT_FALSE(rig.host.outputs_[0].resourcesAcquired);
+    EXPECT_FALSE(rig.host.probe().outputs()[0].resourcesAcquired);
     EXPECT_EQ(rig.host.hooks,
               (std::vector<std::string>{"advance", "release", "render0", "render1", "render2"}));
 }
@@ -98,31 +98,31 @@ TEST(DrawFrame, FailedRecreationAfterResetMakesTheErrorPending) {
     FrameRig rig;
     rig.devices[2]->cooperativeLevel.push(result::deviceNotReset);
     rig.host.createResult = result::fail;
-    rig.host.drawFrame();
+    rig.host.probe().drawFrame();
     EXPECT_TRUE(rig.host.errorPending());
-    EXPECT_FALSE(rig.host.outputs_[2].resourcesAcquired);
+    EXPECT_FALSE(rig.host.probe().outputs()[2].resourcesAcquired);
 }
 
 TEST(DrawFrame, ResetWithoutAcquiredResourcesReleasesNothing) {
     FrameRig rig;
-    rig.host.outputs_[0].resourcesAcquired = false;
+    rig.host.probe().outputs()[0].resourcesAcquired = false;
     rig.devices[0]->cooperativeLevel.push(result::deviceNotReset);
-    rig.host.drawFrame();
+    rig.host.probe().drawFrame();
     EXPECT_EQ(rig.host.hooks[1], "create");
 }
 
 TEST(DrawFrame, OtherCooperativeFailuresAreNotActedOn) {
     FrameRig rig;
     rig.devices[1]->cooperativeLevel.push(result::fail);
-    rig.host.drawFrame();
+    rig.host.probe().drawFrame();
     EXPECT_EQ(rig.presents(), 3u);
     EXPECT_EQ(rig.devices[1]->resetCount(), 0u);
 }
 
 TEST(DrawFrame, AnOutputWithoutADeviceIsNeitherTestedNorDrawn) {
     FrameRig rig;
-    rig.host.outputs_[1].device.reset();
-    rig.host.drawFrame();
+    rig.host.probe().outputs()[1].device.reset();
+    rig.host.probe().drawFrame();
     EXPECT_EQ(rig.host.hooks, (std::vector<std::string>{"advance", "render0", "render2"}));
     EXPECT_EQ(rig.devices[0]->presentCount() + rig.devices[2]->presentCount(), 2u);
 }
@@ -131,13 +131,13 @@ TEST(DrawFrame, TakesTheTimesBeforeTheScene) {
     FrameRig rig;
     rig.timer(FrameTimer::Command::Start);
     rig.clock.advance(0.004);
-    rig.host.drawFrame();
-    EXPECT_FLOAT_EQ(rig.host.appTime_, 0.004f);
-    EXPECT_FLOAT_EQ(rig.host.elapsedTime_, 0.004f);
+    rig.host.probe().drawFrame();
+    EXPECT_FLOAT_EQ(rig.host.probe().appTime(), 0.004f);
+    EXPECT_FLOAT_EQ(rig.host.probe().elapsedTime(), 0.004f);
     rig.clock.advance(0.016);
-    rig.host.drawFrame();
-    EXPECT_FLOAT_EQ(rig.host.appTime_, 0.02f);
-    EXPECT_FLOAT_EQ(rig.host.elapsedTime_, 0.016f);
+    rig.host.probe().drawFrame();
+    EXPECT_FLOAT_EQ(rig.host.probe().appTime(), 0.02f);
+    EXPECT_FLOAT_EQ(rig.host.probe().elapsedTime(), 0.016f);
 }
 
 TEST(FrameStatistics, FirstFrameMeasuresAndThenOnlyAfterMoreThanASecond) {
@@ -145,18 +145,18 @@ TEST(FrameStatistics, FirstFrameMeasuresAndThenOnlyAfterMoreThanASecond) {
     rig.clock.ticksPerSecond = 1000;
     rig.clock.counter = 100000;  // 100 s since the system started
     rig.host.refreshFrameStatistics();
-    EXPECT_NEAR(rig.host.framesPerSecond_, 0.01f, 1e-6);
-    EXPECT_EQ(rig.host.frameCount_, 0u);
+    EXPECT_NEAR(rig.host.probe().framesPerSecond(), 0.01f, 1e-6);
+    EXPECT_EQ(rig.host.probe().frameCount(), 0u);
 
     for (int i = 0; i < 50; ++i) {
         rig.clock.counter += 20;  // 50 frames over exactly one second
         rig.host.refreshFrameStatistics();
     }
-    EXPECT_EQ(rig.host.frameCount_, 50u) << "exactly one second is not more than one";
+    EXPECT_EQ(rig.host.probe().frameCount(), 50u) << "exactly one second is not more than one";
     rig.clock.counter += 20;
     rig.host.refreshFrameStatistics();
-    EXPECT_NEAR(rig.host.framesPerSecond_, 51.0f / 1.02f, 0.01f);
-    EXPECT_EQ(rig.host.frameCount_, 0u);
+    EXPECT_NEAR(rig.host.probe().framesPerSecond(), 51.0f / 1.02f, 0.01f);
+    EXPECT_EQ(rig.host.probe().frameCount(), 0u);
 }
 
 TEST(FrameStatistics, EveryMeasurementGoesToTheDebuggerOutput) {

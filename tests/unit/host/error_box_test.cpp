@@ -21,17 +21,17 @@ struct ErrorRig : HostRig {
         clock.millisecondCount = 5000;
         host.prepare(1);
         // The fake desktop puts window w on the monitor with handle w + 1.
-        for (std::uint32_t i = 0; i < host.monitors_.count; ++i) {
-            MonitorRecord& monitor = host.monitors_.records[i];
+        for (std::uint32_t i = 0; i < host.probe().monitors().count; ++i) {
+            MonitorRecord& monitor = host.probe().monitors().records[i];
             if (monitor.window != 0) monitor.monitorHandle = monitor.window + 1;
         }
     }
     MessageBoxState& box(std::uint32_t monitor = 0) {
-        return host.monitors_.records[monitor].messageBox;
+        return host.probe().monitors().records[monitor].messageBox;
     }
     void stepAfter(std::uint32_t milliseconds) {
         clock.millisecondCount += milliseconds;
-        host.animateMessageBox();
+        host.probe().animateMessageBox();
     }
     void paint(WindowHandle window) {
         host.handleWindowMessage({window, message::paint, 0, 0});
@@ -40,24 +40,24 @@ struct ErrorRig : HostRig {
 
 TEST(MessageBoxStep, TheFirstStepReleasesTheDevicesAndPlacesTheBoxUnpainted) {
     ErrorRig rig("s.scr /s");
-    rig.host.outputs_[0].device = std::make_unique<gfx::RecordingDevice>();
-    rig.host.outputs_[0].resourcesAcquired = true;
-    rig.host.outputCount_ = 1;
+    rig.host.probe().outputs()[0].device = std::make_unique<gfx::RecordingDevice>();
+    rig.host.probe().outputs()[0].resourcesAcquired = true;
+    rig.host.probe().outputCount() = 1;
 
-    rig.host.animateMessageBox();
-    EXPECT_EQ(rig.host.outputCount_, 0u);
-    EXPECT_EQ(rig.host.outputs_[0].device, nullptr);
+    rig.host.probe().animateMessageBox();
+    EXPECT_EQ(rig.host.probe().outputCount(), 0u);
+    EXPECT_EQ(rig.host.probe().outputs()[0].device, nullptr);
     EXPECT_EQ(rig.host.hooks, std::vector<std::string>{"release"});
     EXPECT_EQ(rig.box().x, 362);
     EXPECT_EQ(rig.box().y, 309);
     EXPECT_TRUE(rig.windows.invalidated.empty());
     EXPECT_TRUE(rig.windows.updated.empty());
-    EXPECT_STREQ(rig.host.errorText_, noDirect3DText);
+    EXPECT_STREQ(rig.host.probe().errorText(), noDirect3DText);
 }
 
 TEST(MessageBoxStep, AMoveByWholePixelsRepaintsWhatTheBoxLeftAndEntered) {
     ErrorRig rig("s.scr /s");
-    rig.host.animateMessageBox();
+    rig.host.probe().animateMessageBox();
     rig.stepAfter(1);  // 0.1 pixel across, 0.04 down: the same pixels
     EXPECT_TRUE(rig.windows.invalidated.empty());
 
@@ -71,7 +71,7 @@ TEST(MessageBoxStep, AMoveByWholePixelsRepaintsWhatTheBoxLeftAndEntered) {
 
 TEST(MessageBoxStep, EveryMonitorHasItsOwnBoxInItsWindowsCoordinates) {
     ErrorRig rig("s.scr /s", {{0, 0, 1024, 768}, {1024, 0, 1824, 600}});
-    rig.host.animateMessageBox();
+    rig.host.probe().animateMessageBox();
     EXPECT_EQ(rig.box(0).x, 362);
     EXPECT_EQ(rig.box(1).x, 250);
     EXPECT_EQ(rig.box(1).y, 225);
@@ -81,12 +81,12 @@ TEST(MessageBoxStep, EveryMonitorHasItsOwnBoxInItsWindowsCoordinates) {
     EXPECT_FLOAT_EQ(rig.box(0).x, 362 + 51.2f);
     EXPECT_FLOAT_EQ(rig.box(1).x, 250 + 40);
     ASSERT_EQ(rig.windows.updated.size(), 2u);
-    EXPECT_EQ(rig.windows.invalidated[2].first, rig.host.monitors_.records[1].window);
+    EXPECT_EQ(rig.windows.invalidated[2].first, rig.host.probe().monitors().records[1].window);
 }
 
 TEST(MessageBoxStep, TheWindowedBoxMovesInTheClientArea) {
     ErrorRig rig("s.scr /t");
-    rig.host.animateMessageBox();
+    rig.host.probe().animateMessageBox();
     EXPECT_EQ(rig.box().x, 150);  // (600 - 300) / 2
     EXPECT_EQ(rig.box().y, 125);
     rig.stepAfter(1000);
@@ -96,7 +96,7 @@ TEST(MessageBoxStep, TheWindowedBoxMovesInTheClientArea) {
 
 TEST(MessageBoxStep, ThePreviewBoxFillsTheWindowAtOnceAndStays) {
     ErrorRig rig("s.scr /p 4242");
-    rig.host.animateMessageBox();
+    rig.host.probe().animateMessageBox();
     const WindowHandle window = rig.host.mainWindow();
     EXPECT_EQ(messageBox::pixelRect(rig.box()), (Rect{0, 0, 152, 112}));
     EXPECT_EQ(rig.windows.invalidated, (std::vector<std::pair<WindowHandle, Rect>>{{window, Rect{}}}));
@@ -108,24 +108,24 @@ TEST(MessageBoxStep, ThePreviewBoxFillsTheWindowAtOnceAndStays) {
 
 TEST(MessageBoxStep, TheFirstTextStaysWhenTheCodeChanges) {
     ErrorRig rig("s.scr /s");
-    rig.host.animateMessageBox();
-    rig.host.errorCode_ = result::resetFailed;
+    rig.host.probe().animateMessageBox();
+    rig.host.probe().errorCode() = result::resetFailed;
     rig.stepAfter(10);
-    EXPECT_STREQ(rig.host.errorText_, noDirect3DText);
+    EXPECT_STREQ(rig.host.probe().errorText(), noDirect3DText);
 }
 
 TEST(MessageBoxStep, TheFrameLoopRunsItWhileTheErrorIsPending) {
     ErrorRig rig("s.scr /s");
     rig.system.onSleep = [&] { rig.windows.postQuitMessage(); };
-    rig.host.runFrameLoop();
+    rig.host.probe().runFrameLoop();
     EXPECT_EQ(rig.box().width, 300);
     EXPECT_TRUE(rig.host.hooks.empty()) << "no frame is drawn";
 }
 
 TEST(MessageArea, PaintsTheBoxWithItsTextCentredOnBlack) {
     ErrorRig rig("s.scr /s", {{0, 0, 1024, 768}, {1024, 0, 1824, 600}});
-    rig.host.animateMessageBox();
-    const WindowHandle second = rig.host.monitors_.records[1].window;
+    rig.host.probe().animateMessageBox();
+    const WindowHandle second = rig.host.probe().monitors().records[1].window;
     rig.paint(second);
 
     using Step = FakeWindowSystem::PaintStep;
@@ -156,22 +156,22 @@ TEST(MessageArea, WithoutABoxTheWindowIsBlack) {
 
 TEST(MessageArea, AWindowWhoseMonitorHasNoRecordIsNotPainted) {
     ErrorRig rig("s.scr /s");
-    rig.host.animateMessageBox();
-    rig.host.monitors_.records[0].monitorHandle = 0x999;
+    rig.host.probe().animateMessageBox();
+    rig.host.probe().monitors().records[0].monitorHandle = 0x999;
     rig.paint(rig.host.mainWindow());
     EXPECT_TRUE(rig.windows.painted.empty());
 }
 
 TEST(MessageArea, ThePreviewIsBlackUntilAnErrorIsPending) {
     ErrorRig rig("s.scr /p 4242");
-    rig.host.errorPending_ = false;
+    rig.host.probe().errorPending() = false;
     rig.paint(rig.host.mainWindow());
     ASSERT_EQ(rig.windows.painted.size(), 1u);
     EXPECT_EQ(rig.windows.painted[0].what, "black");
     EXPECT_EQ(rig.windows.painted[0].rect, (Rect{0, 0, 152, 112}));
 
-    rig.host.errorPending_ = true;
-    rig.host.animateMessageBox();
+    rig.host.probe().errorPending() = true;
+    rig.host.probe().animateMessageBox();
     rig.windows.painted.clear();
     rig.paint(rig.host.mainWindow());
     ASSERT_FALSE(rig.windows.painted.empty());

@@ -22,7 +22,7 @@ TEST(FrameLoop, MessagesGoFirstAndASleepComesBeforeEveryFrame) {
     LoopRig rig("s.scr /s");
     rig.windows.queue.push_back({rig.host.mainWindow(), message::paint, 0, 0});
     rig.windows.queue.push_back({rig.host.mainWindow(), message::paint, 0, 0});
-    EXPECT_EQ(rig.host.runFrameLoop(), result::ok);
+    EXPECT_EQ(rig.host.probe().runFrameLoop(), result::ok);
 
     EXPECT_EQ(rig.windows.dispatched.size(), 2u);
     EXPECT_EQ(rig.system.sleeps, 3);
@@ -37,30 +37,30 @@ TEST(FrameLoop, MessagesGoFirstAndASleepComesBeforeEveryFrame) {
 
 TEST(FrameLoop, WindowedModesDoNotSetTheScreenSaverFlag) {
     LoopRig rig("s.scr /t");
-    rig.host.runFrameLoop();
+    rig.host.probe().runFrameLoop();
     EXPECT_TRUE(rig.system.screenSaverRunning.empty());
 }
 
 TEST(FrameLoop, APendingErrorDrawsNoFrames) {
     LoopRig rig("s.scr /s");
-    rig.host.errorPending_ = true;
-    rig.host.runFrameLoop();
+    rig.host.probe().errorPending() = true;
+    rig.host.probe().runFrameLoop();
     EXPECT_EQ(rig.system.sleeps, 3);
     EXPECT_TRUE(rig.host.hooks.empty());
 }
 
 TEST(FrameLoop, ResetsTheMouseMovesWhenTheDevicesAreSetUp) {
     LoopRig rig("s.scr /s");
-    rig.host.mouseMoves_ = 4;
+    rig.host.probe().mouseMoves() = 4;
     rig.framesToRun = 1;
-    rig.host.runFrameLoop();
-    EXPECT_EQ(rig.host.mouseMoves_, 0u);
+    rig.host.probe().runFrameLoop();
+    EXPECT_EQ(rig.host.probe().mouseMoves(), 0u);
 }
 
 TEST(FrameLoop, AQuitMessageEndsTheLoopBeforeAnyFrame) {
     LoopRig rig("s.scr /t");
     rig.windows.postQuitMessage();
-    rig.host.runFrameLoop();
+    rig.host.probe().runFrameLoop();
     EXPECT_EQ(rig.system.sleeps, 0);
 }
 
@@ -71,7 +71,7 @@ namespace {
 TEST(FrameLoop, AFailingBeforeDeviceSetUpIsShownOnceAndNoDeviceIsMade) {
     LoopRig rig("s.scr /s");
     rig.host.beforeSetUpResult = result::noHardwareDevice;
-    EXPECT_EQ(rig.host.runFrameLoop(), result::noHardwareDevice);
+    EXPECT_EQ(rig.host.probe().runFrameLoop(), result::noHardwareDevice);
     EXPECT_EQ(rig.system.errorBoxes, std::vector<std::string>{"#2105"});
     EXPECT_EQ(rig.calls->count(gfx::CallKind::createDevice), 0u);
     EXPECT_EQ(rig.system.sleeps, 0) << "the loop is not entered";

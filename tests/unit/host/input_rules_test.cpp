@@ -30,34 +30,34 @@ TEST(MouseMoves, AMoveAlongOneAxisIsANewPosition) {
     rig.send(message::mouseMove, 0, position(10, 20));
     rig.send(message::mouseMove, 0, position(10, 21));
     rig.send(message::mouseMove, 0, position(11, 21));
-    EXPECT_EQ(rig.host.mouseMoves_, 3u);
+    EXPECT_EQ(rig.host.probe().mouseMoves(), 3u);
 }
 
 TEST(MouseMoves, RepeatedPositionsDoNotCount) {
     Rig rig("s.scr /s");
     for (int i = 0; i < 20; ++i) rig.send(message::mouseMove, 0, position(5, 5));
-    EXPECT_EQ(rig.host.mouseMoves_, 1u);
+    EXPECT_EQ(rig.host.probe().mouseMoves(), 1u);
     EXPECT_FALSE(rig.ended());
 }
 
 TEST(MouseMoves, FirstMoveCountsEvenAtTheOrigin) {
     Rig rig("s.scr /s");
     rig.send(message::mouseMove, 0, position(0, 0));
-    EXPECT_EQ(rig.host.mouseMoves_, 1u);
+    EXPECT_EQ(rig.host.probe().mouseMoves(), 1u);
 }
 
 TEST(MouseMoves, NegativeCoordinatesAreSigned) {
     Rig rig("s.scr /s");
     rig.send(message::mouseMove, 0, position(-1, -1));  // the start position: not new
-    EXPECT_EQ(rig.host.mouseMoves_, 0u);
+    EXPECT_EQ(rig.host.probe().mouseMoves(), 0u);
     rig.send(message::mouseMove, 0, position(-3, 2));
-    EXPECT_EQ(rig.host.mouseMoves_, 1u);
+    EXPECT_EQ(rig.host.probe().mouseMoves(), 1u);
 }
 
 TEST(MouseMoves, NotCountedWindowed) {
     Rig windowed("s.scr /t");
     for (int i = 0; i < 10; ++i) windowed.send(message::mouseMove, 0, position(i, i));
-    EXPECT_EQ(windowed.host.mouseMoves_, 0u);
+    EXPECT_EQ(windowed.host.probe().mouseMoves(), 0u);
     EXPECT_FALSE(windowed.ended());
 }
 
@@ -116,7 +116,7 @@ TEST(Preview, IgnoresInputAndEndsWhenDestroyed) {
 
 TEST(Saver, InputWhileThePasswordDialogIsOpenIsIgnored) {
     Rig rig("s.scr /s");
-    rig.host.checkingPassword_ = true;
+    rig.host.probe().checkingPassword() = true;
     rig.send(message::keyDown, 'A');
     EXPECT_FALSE(rig.ended());
     // The cursor shows over the dialog.
@@ -149,7 +149,7 @@ TEST(ShutDown, SaverTellsTheSystemAndReleasesEverything) {
     ASSERT_EQ(rig.system.screenSaverRunning.size(), 1u);
     EXPECT_FALSE(rig.system.screenSaverRunning.back());
     EXPECT_EQ(rig.host.hooks.back(), "cleanUp");
-    EXPECT_EQ(rig.host.direct3D_, nullptr);
+    EXPECT_EQ(rig.host.probe().direct3D(), nullptr);
 }
 
 TEST(ShutDown, WindowedDoesNotTouchTheScreenSaverFlag) {
@@ -168,7 +168,7 @@ TEST(Paint, PreviewWithoutErrorIsBlackAndOtherModesPaintTheMessageArea) {
     EXPECT_EQ(rig.windows.blackFills, 1);
     EXPECT_EQ(std::count(rig.host.hooks.begin(), rig.host.hooks.end(), "paintMessage"), 0);
 
-    rig.host.errorPending_ = true;
+    rig.host.probe().errorPending() = true;
     rig.host.handleWindowMessage({rig.host.mainWindow(), message::paint, 0, 0});
     EXPECT_EQ(rig.host.hooks.back(), "paintMessage");
 

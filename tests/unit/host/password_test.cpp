@@ -30,7 +30,7 @@ struct PasswordRig : HostRig {
     // The frame loop's start-up, without its loop.
     void startFrameLoop() {
         windows.queue.push_back({0, message::quit, 0, 0});
-        host.runFrameLoop();
+        host.probe().runFrameLoop();
         windows.quitPosts = 0;
         host.hooks.clear();
     }
@@ -109,8 +109,8 @@ TEST(PasswordCheck, AcceptedPasswordEndsWithoutAnotherFrame) {
 
     EXPECT_EQ(rig.password.checkWindows, (std::vector<WindowHandle>{rig.host.mainWindow()}));
     EXPECT_TRUE(rig.ended());
-    EXPECT_EQ(rig.host.outputCount_, 0u);
-    EXPECT_FALSE(rig.host.outputs_[0].device);
+    EXPECT_EQ(rig.host.probe().outputCount(), 0u);
+    EXPECT_FALSE(rig.host.probe().outputs()[0].device);
     EXPECT_EQ(rig.password.calls.back(), "unloadPassword");
     for (const std::string& hook : rig.host.hooks) EXPECT_EQ(hook.rfind("render", 0), std::string::npos);
 }
@@ -119,9 +119,9 @@ TEST(PasswordCheck, DevicesAreGivenUpAndWindowsRestoredBeforeTheDialog) {
     PasswordRig rig;
     rig.startFrameLoop();
     rig.password.duringCheck = [&] {
-        EXPECT_FALSE(rig.host.outputs_[0].device);
-        EXPECT_FALSE(rig.host.outputs_[1].device);
-        EXPECT_TRUE(rig.host.checkingPassword_);
+        EXPECT_FALSE(rig.host.probe().outputs()[0].device);
+        EXPECT_FALSE(rig.host.probe().outputs()[1].device);
+        EXPECT_TRUE(rig.host.probe().checkingPassword());
     };
     rig.send(message::keyDown);
 
@@ -132,7 +132,7 @@ TEST(PasswordCheck, DevicesAreGivenUpAndWindowsRestoredBeforeTheDialog) {
         {1, showCommand::restore}, {1, showCommand::showMaximized},
         {2, showCommand::restore}, {2, showCommand::showMaximized}};
     EXPECT_EQ(rig.windows.shownWindows, restored);
-    EXPECT_FALSE(rig.host.checkingPassword_);
+    EXPECT_FALSE(rig.host.probe().checkingPassword());
 }
 
 TEST(PasswordCheck, RejectedPasswordDrawsAgainAndTheSixthNewPositionAsksAgain) {
@@ -145,14 +145,14 @@ TEST(PasswordCheck, RejectedPasswordDrawsAgainAndTheSixthNewPositionAsksAgain) {
     EXPECT_FALSE(rig.ended());
     EXPECT_EQ(rig.calls->count(CallKind::createDevice), devicesBefore + 2);
     for (std::uint32_t i = 0; i < 2; ++i) {
-        EXPECT_TRUE(rig.host.outputs_[i].device);
-        EXPECT_TRUE(rig.host.outputs_[i].deviceUseBegun);
-        EXPECT_TRUE(rig.host.outputs_[i].resourcesAcquired);
+        EXPECT_TRUE(rig.host.probe().outputs()[i].device);
+        EXPECT_TRUE(rig.host.probe().outputs()[i].deviceUseBegun);
+        EXPECT_TRUE(rig.host.probe().outputs()[i].resourcesAcquired);
     }
-    EXPECT_EQ(rig.host.outputCount_, 2u);
-    EXPECT_EQ(rig.host.mouseMoves_, 0u);
+    EXPECT_EQ(rig.host.probe().outputCount(), 2u);
+    EXPECT_EQ(rig.host.probe().mouseMoves(), 0u);
     EXPECT_GE(rig.windows.cursorHides, 1);
-    EXPECT_FALSE(rig.host.errorPending_);
+    EXPECT_FALSE(rig.host.probe().errorPending());
 
     for (int i = 0; i < 5; ++i) rig.send(message::mouseMove, 0, position(10 + i, 20));
     EXPECT_EQ(rig.checks(), 1u);
@@ -178,10 +178,10 @@ TEST(PasswordCheck, FailedDeviceCreationAfterRejectionIsThePendingError) {
     rig.startFrameLoop();
     rig.direct3D->deviceCreation.arm(1);
     rig.send(message::keyDown);
-    EXPECT_TRUE(rig.host.errorPending_);
-    EXPECT_EQ(rig.host.errorCode_, result::deviceNotCreated);
-    EXPECT_FALSE(rig.host.outputs_[0].device);
-    EXPECT_TRUE(rig.host.outputs_[1].resourcesAcquired);
+    EXPECT_TRUE(rig.host.probe().errorPending());
+    EXPECT_EQ(rig.host.probe().errorCode(), result::deviceNotCreated);
+    EXPECT_FALSE(rig.host.probe().outputs()[0].device);
+    EXPECT_TRUE(rig.host.probe().outputs()[1].resourcesAcquired);
 }
 
 TEST(PasswordCheck, FailedSceneResourcesAfterRejectionAreThePendingError) {
@@ -189,9 +189,9 @@ TEST(PasswordCheck, FailedSceneResourcesAfterRejectionAreThePendingError) {
     rig.startFrameLoop();
     rig.host.createResult = result::fail;
     rig.send(message::keyDown);
-    EXPECT_TRUE(rig.host.errorPending_);
-    EXPECT_EQ(rig.host.errorCode_, result::sceneResourcesFailed);
-    EXPECT_FALSE(rig.host.outputs_[0].resourcesAcquired);
+    EXPECT_TRUE(rig.host.probe().errorPending());
+    EXPECT_EQ(rig.host.probe().errorCode(), result::sceneResourcesFailed);
+    EXPECT_FALSE(rig.host.probe().outputs()[0].resourcesAcquired);
 }
 
 struct ChangeCase {

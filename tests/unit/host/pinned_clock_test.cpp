@@ -74,7 +74,7 @@ struct PinnedHostRig : HostRig {
     explicit PinnedHostRig(const std::string& line) : HostRig(line) {
         host.pinClock(pinned);
         host.prepare(1);
-        host.setUpDevices();
+        host.probe().setUpDevices();
     }
     int reportsOfTheMoment() const {
         return static_cast<int>(std::count(system.debugLines.begin(), system.debugLines.end(),
@@ -86,23 +86,23 @@ TEST(PinnedClock, TheHostReportsTheMomentOnceItsThirdFrameIsPresented) {
     PinnedHostRig rig("s.scr /t");
     const int framesToMoment = static_cast<int>(PinnedClock::holdFrames) +
                                static_cast<int>(1.0 / PinnedClock::stepSeconds);
-    for (int frame = 1; frame < framesToMoment + 2; ++frame) rig.host.drawFrame();
+    for (int frame = 1; frame < framesToMoment + 2; ++frame) rig.host.probe().drawFrame();
     EXPECT_TRUE(rig.pinned.standing());
     EXPECT_EQ(rig.reportsOfTheMoment(), 0);
 
-    rig.host.drawFrame();
+    rig.host.probe().drawFrame();
     EXPECT_EQ(rig.reportsOfTheMoment(), 1);
     EXPECT_EQ(rig.calls->count(gfx::CallKind::present), static_cast<std::size_t>(framesToMoment + 2));
 
-    for (int frame = 0; frame < 10; ++frame) rig.host.drawFrame();
+    for (int frame = 0; frame < 10; ++frame) rig.host.probe().drawFrame();
     EXPECT_EQ(rig.reportsOfTheMoment(), 1);
 }
 
 TEST(PinnedClock, AnUnpinnedHostNeverReportsAMoment) {
     HostRig rig("s.scr /t");
     rig.host.prepare(1);
-    rig.host.setUpDevices();
-    for (int frame = 0; frame < 400; ++frame) rig.host.drawFrame();
+    rig.host.probe().setUpDevices();
+    for (int frame = 0; frame < 400; ++frame) rig.host.probe().drawFrame();
     for (const std::string& line : rig.system.debugLines) EXPECT_NE(line, "pinned moment drawn\n");
 }
 

@@ -19,7 +19,7 @@ TEST(Saver, OneTopmostPopupPerMonitorOwnedByTheFirst) {
     EXPECT_EQ(second.rect, (Rect{-800, 0, 0, 600}));
     EXPECT_EQ(second.parentOrOwner, 1u);
     EXPECT_EQ(rig.host.mainWindow(), 1u);
-    EXPECT_EQ(rig.host.monitors_.records[1].window, 2u);
+    EXPECT_EQ(rig.host.probe().monitors().records[1].window, 2u);
 }
 
 TEST(Saver, AFailingWindowIsThePendingErrorAndStartUpGoesOn) {
@@ -46,10 +46,10 @@ TEST(Saver, AMonitorWithoutAHandleGetsNoWindow) {
     rig.setMonitors({Rect{0, 0, 1024, 768}, Rect{1024, 0, 1824, 600}});
     rig.userLibrary.devices[0].stateFlags = 0;  // not part of the desktop
     rig.host.prepare(1);
-    EXPECT_EQ(rig.host.monitors_.records[0].monitorHandle, 0u);
+    EXPECT_EQ(rig.host.probe().monitors().records[0].monitorHandle, 0u);
     ASSERT_EQ(rig.windows.created.size(), 1u);
     EXPECT_EQ(rig.windows.created[0].request.rect, (Rect{1024, 0, 1824, 600}));
-    EXPECT_EQ(rig.host.monitors_.records[1].window, rig.host.mainWindow());
+    EXPECT_EQ(rig.host.probe().monitors().records[1].window, rig.host.mainWindow());
     EXPECT_FALSE(rig.host.errorPending());
 }
 
@@ -65,7 +65,7 @@ TEST(Prepare, WindowsThenDirect3DThenAdaptersThenSettings) {
     EXPECT_EQ(windowsBeforeDirect3D, 1u);
     EXPECT_EQ(rig.host.hooks, (std::vector<std::string>{"initializeOnce", "loadSettings"}));
     EXPECT_EQ(rig.host.adaptersAtSettings, 1u) << "the settings are read into the adapters";
-    EXPECT_EQ(rig.host.monitors_.records[0].adapterIndex, 0);
+    EXPECT_EQ(rig.host.probe().monitors().records[0].adapterIndex, 0);
     EXPECT_FALSE(rig.host.errorPending());
 }
 
@@ -87,7 +87,7 @@ TEST(Prepare, AFailureEndsStartUpBeforeTheSettings) {
         rig.host.prepare(1);
         EXPECT_TRUE(rig.host.errorPending()) << c.name;
         EXPECT_EQ(rig.host.errorCode(), c.code) << c.name;
-        EXPECT_EQ(rig.host.adapters_.count, c.adapters) << c.name;
+        EXPECT_EQ(rig.host.probe().adapters().count, c.adapters) << c.name;
         EXPECT_EQ(rig.host.hooks, std::vector<std::string>{"initializeOnce"}) << c.name;
     }
 }
@@ -95,11 +95,11 @@ TEST(Prepare, AFailureEndsStartUpBeforeTheSettings) {
 TEST(Execute, DeletesTheAdapterRecordsAndReleasesDirect3D) {
     HostRig rig("s.scr /c");
     rig.host.prepare(1);
-    ASSERT_NE(rig.host.adapters_.records[0], nullptr);
+    ASSERT_NE(rig.host.probe().adapters().records[0], nullptr);
     rig.host.execute();
-    EXPECT_EQ(rig.host.adapters_.records[0], nullptr);
-    EXPECT_EQ(rig.host.adapters_.count, 0u);
-    EXPECT_EQ(rig.host.direct3D_, nullptr);
+    EXPECT_EQ(rig.host.probe().adapters().records[0], nullptr);
+    EXPECT_EQ(rig.host.probe().adapters().count, 0u);
+    EXPECT_EQ(rig.host.probe().direct3D(), nullptr);
     EXPECT_EQ(rig.calls->count(gfx::CallKind::releaseDirect3D), 1u);
 }
 
@@ -112,9 +112,9 @@ TEST(Windowed, CaptionedWindowWithA600By400ClientAreaAt50) {
     EXPECT_EQ(request.extendedStyle, 0u);
     EXPECT_EQ(request.rect, (Rect{50, 50, 650, 450}));  // the fake adds no frame
     EXPECT_EQ(request.parentOrOwner, 0u);
-    EXPECT_EQ(rig.host.screenArea_, (Rect{0, 0, 600, 400}));
-    EXPECT_EQ(rig.host.renderArea_, rig.host.screenArea_);
-    EXPECT_EQ(rig.host.monitors_.records[0].window, rig.host.mainWindow());
+    EXPECT_EQ(rig.host.probe().screenArea(), (Rect{0, 0, 600, 400}));
+    EXPECT_EQ(rig.host.probe().renderArea(), rig.host.probe().screenArea());
+    EXPECT_EQ(rig.host.probe().monitors().records[0].window, rig.host.mainWindow());
 }
 
 TEST(Preview, ChildFillsTheParentAfterAPause) {
@@ -172,7 +172,7 @@ TEST(Settings, APendingErrorShowsItsTextInsteadOfTheDialog) {
         "Direct3D 8.0 could not be initialized.  Please install the latest version of DirectX.";
     rig.host.prepare(1);
     EXPECT_TRUE(rig.windows.created.empty());
-    EXPECT_EQ(rig.host.parentWindow_, 77u);
+    EXPECT_EQ(rig.host.probe().parentWindow(), 77u);
     rig.host.execute();
     ASSERT_EQ(rig.system.errorBoxes.size(), 1u);
     EXPECT_EQ(rig.system.errorBoxes[0], rig.system.strings[2101]);

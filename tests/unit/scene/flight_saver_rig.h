@@ -9,6 +9,7 @@
 #include "testing/scripted_media.h"
 #include "testing/recording_device.h"
 #include "testing/host_fakes.h"
+#include "testing/saver_host_probe.h"
 #include "scene/camera_path_files.h"
 #include "scene/flight_saver.h"
 #include "testing/fake_glyph_rasterizer.h"
@@ -117,22 +118,15 @@ private:
     gfx::RecordingVertexBuffer* stream0_ = nullptr;
 };
 
-// FlightSaver with its host state open to the tests.
+// FlightSaver with its host state open to the tests through its probe.
 class TestFlightSaver : public FlightSaver {
 public:
     using FlightSaver::FlightSaver;
     using FlightSaver::buildStaticGeometry;
     using FlightSaver::loadTextures;
     using FlightSaver::scene_;
-    using SaverHost::outputs_;
-    using SaverHost::outputCount_;
-    using SaverHost::renderArea_;
-    using SaverHost::screenArea_;
-    using SaverHost::runMode_;
-    using SaverHost::framesPerSecond_;
-    using SaverHost::appTime_;
-    using SaverHost::selectOutput;
-    using SaverHost::drawFrame;
+
+    SaverHostProbe probe() { return SaverHostProbe(*this); }
 };
 
 // A saver with one recording device per screen, all writing to one log.
@@ -145,9 +139,9 @@ struct FlightRig : HostFakes {
     TestFlightSaver saver{services(), clock, resources, media, glyphs};
 
     explicit FlightRig(int screens = 1, RunMode mode = RunMode::Windowed) {
-        saver.runMode_ = mode;
-        saver.renderArea_ = Rect{0, 0, 800, 600};
-        saver.screenArea_ = saver.renderArea_;
+        saver.probe().runMode() = mode;
+        saver.probe().renderArea() = Rect{0, 0, 800, 600};
+        saver.probe().screenArea() = saver.probe().renderArea();
         for (int i = 0; i < screens; ++i) addScreen();
     }
     SnapshotDevice& device(int screen = 0) { return *devices[static_cast<std::size_t>(screen)]; }
@@ -155,20 +149,20 @@ struct FlightRig : HostFakes {
     void addScreen() {
         auto device = std::make_unique<SnapshotDevice>(log);
         devices.push_back(device.get());
-        saver.outputs_[saver.outputCount_].device = std::move(device);
-        ++saver.outputCount_;
+        saver.probe().outputs()[saver.probe().outputCount()].device = std::move(device);
+        ++saver.probe().outputCount();
     }
     Result create(int screen = 0) {
-        saver.selectOutput(static_cast<std::uint32_t>(screen));
+        saver.probe().selectOutput(static_cast<std::uint32_t>(screen));
         return saver.createSceneResources();
     }
     // Creates a screen's resources with that screen's render area.
     Result createSized(int screen, const Rect& area) {
-        saver.renderArea_ = area;
+        saver.probe().renderArea() = area;
         return create(screen);
     }
     Result release(int screen = 0) {
-        saver.selectOutput(static_cast<std::uint32_t>(screen));
+        saver.probe().selectOutput(static_cast<std::uint32_t>(screen));
         return saver.releaseSceneResources();
     }
     const SceneResources& table(int screen = 0) const { return saver.screenResources(screen); }

@@ -14,14 +14,14 @@ constexpr char defaultTrack[] = "C:\\Orbivane\\orbivane-soundtrack.mp3";
 // A flight saver on one recording device, whose run mode and clock the test sets.
 struct SoundtrackRig : FlightRig {
     explicit SoundtrackRig(RunMode mode) : FlightRig(1, mode) {
-        saver.selectOutput(0);
+        saver.probe().selectOutput(0);
         media.playableFiles.insert(defaultTrack);
         std::strcpy(saver.settings().defaultAudioPath, defaultTrack);
         saver.settings().customAudioOn = 0;
         saver.settings().engineSoundOn = 0;
     }
     void frameAt(float appTime) {
-        saver.appTime_ = appTime;
+        saver.probe().appTime() = appTime;
         saver.advanceScene();
     }
 };

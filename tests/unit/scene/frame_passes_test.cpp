@@ -31,7 +31,7 @@ struct FrameRig : FlightRig {
         if (table().isEmpty()) {
             EXPECT_EQ(create(), result::ok);
         }
-        saver.appTime_ = appTime;
+        saver.probe().appTime() = appTime;
         saver.advanceScene();
         device().draws.clear();
         saver.renderScene();
@@ -286,7 +286,7 @@ TEST(FramePasses, PreviewDrawsOnlyTheSceneAndTheTitle) {
 TEST(FramePasses, FrameRateIsYellowAtTheTopLeftOverABlackShadow) {
     FrameRig rig;
     rig.saver.settings().showFps = 1;
-    rig.saver.framesPerSecond_ = 60;
+    rig.saver.probe().framesPerSecond() = 60;
     rig.render();
     const auto texts = rig.textDraws();
     ASSERT_EQ(texts.size(), 2u);
@@ -338,7 +338,7 @@ TEST(FramePasses, EachScreenPlacesItsTextsByItsOwnSize) {
     typeInfoLines(rig, 200);
     const float expected[2][2] = {{17, 545}, {0.02f * 640 + 1, 0.95f * 480 - 25}};
     for (int screen = 0; screen < 2; ++screen) {
-        rig.saver.selectOutput(static_cast<std::uint32_t>(screen));
+        rig.saver.probe().selectOutput(static_cast<std::uint32_t>(screen));
         rig.device(screen).draws.clear();
         rig.saver.renderScene();
         std::vector<DrawSnapshot> texts;
@@ -356,14 +356,14 @@ TEST(FramePasses, EachScreenPlacesItsTextsByItsOwnSize) {
 TEST(FramePasses, DeviceResetRebuildsTheResourcesWithoutLeaks) {
     FrameRig rig;
     rig.render();
-    rig.saver.outputs_[0].resourcesAcquired = true;
+    rig.saver.probe().outputs()[0].resourcesAcquired = true;
     const gfx::LiveResources before = rig.device().live();
     const std::size_t stateBlocks = rig.device().stateBlockCount();
     rig.device().cooperativeLevel.push(result::deviceNotReset);
-    rig.saver.drawFrame();
+    rig.saver.probe().drawFrame();
     EXPECT_EQ(rig.device().resetCount(), 1u);
     EXPECT_FALSE(rig.saver.errorPending());
-    EXPECT_TRUE(rig.saver.outputs_[0].resourcesAcquired);
+    EXPECT_TRUE(rig.saver.probe().outputs()[0].resourcesAcquired);
     EXPECT_EQ(rig.device().live().textures, before.textures);
     EXPECT_EQ(rig.device().live().vertexBuffers, before.vertexBuffers);
     EXPECT_EQ(rig.device().stateBlockCount(), stateBlocks);

@@ -98,7 +98,7 @@ TEST(SceneResources, ReleaseEmptiesTheTableAndLeavesTheDeviceResettable) {
 TEST(SceneResources, ReleasingANeverFilledTableChangesNothing) {
     FlightRig rig(2);
     ASSERT_EQ(rig.create(0), result::ok);
-    rig.saver.selectOutput(1);
+    rig.saver.probe().selectOutput(1);
     const std::size_t calls = rig.log->calls().size();
     EXPECT_EQ(rig.saver.releaseSceneResources(), result::ok);
     EXPECT_EQ(rig.log->calls().size(), calls) << rig.log->summary();
@@ -134,7 +134,7 @@ TEST(SceneResources, FailedCreationThenReleaseLeavesNothingAlive) {
 
 TEST(SceneResources, ScreenWithoutDeviceIsANoOp) {
     FlightRig rig(0);
-    rig.saver.outputCount_ = 1;  // an output whose device is missing
+    rig.saver.probe().outputCount() = 1;  // an output whose device is missing
     EXPECT_EQ(rig.create(), result::ok);
     EXPECT_TRUE(rig.table().isEmpty());
     EXPECT_TRUE(rig.log->calls().empty());
