@@ -73,12 +73,12 @@ TEST(DrawFrame, ResetReleasesAndRecreatesTheSceneResources) {
 // A window that changed size gets a reset; the scene is made again at the new size.
 TEST(DrawFrame, AWindowsResetTakesItsNewSize) {
     FrameRig rig;
-    rig.host.windowed_ = true;
+    rig.host.probe().windowed() = true;
     rig.windows.clientRects[rig.host.mainWindow()] = Rect{0, 0, 800, 500};
     rig.devices[0]->cooperativeLevel.push(result::deviceNotReset);
-    rig.host.drawFrame();
-    EXPECT_EQ(rig.host.screenArea_, (Rect{0, 0, 800, 500}));
-    EXPECT_EQ(rig.host.renderArea_, (Rect{0, 0, 800, 500}));
+    rig.host.probe().drawFrame();
+    EXPECT_EQ(rig.host.probe().screenArea(), (Rect{0, 0, 800, 500}));
+    EXPECT_EQ(rig.host.probe().renderArea(), (Rect{0, 0, 800, 500}));
 }
 
 TEST(DrawFrame, FailedResetMakesTheErrorPendingAndStillRenders) {
