@@ -1,6 +1,5 @@
 #include "platform/linux/linux_system_services.h"
 
-#include <sys/resource.h>
 #include <time.h>
 
 #include <cstdio>
@@ -13,7 +12,6 @@
 namespace {
 
 constexpr std::uint32_t ntPlatformId = 2;  // not the 95/98/Me family: no legacy password
-constexpr int lowestPriority = 19;
 
 class NoPasswordServices final : public PasswordServices {
 public:
@@ -35,7 +33,6 @@ LinuxSystemServices::LinuxSystemServices(const char* commandLine, XConnection& c
       sizes_(sizes),
       debugOutput_(std::getenv("ORBIVANE_DEBUG_OUTPUT") != nullptr) {}
 
-void LinuxSystemServices::setIdlePriority() { setpriority(PRIO_PROCESS, 0, lowestPriority); }
 
 std::uint32_t LinuxSystemServices::platformId() { return ntPlatformId; }
 

@@ -13,7 +13,8 @@ class LinuxSystemServices : public SystemServices {
 public:
     LinuxSystemServices(const char* commandLine, XConnection& connection, DrawableSizes& sizes);
 
-    void setIdlePriority() override;
+    // XScreenSaver runs its hacks at the priority its "nice" setting names.
+    void setIdlePriority() override {}
     const char* commandLine() override { return commandLine_; }
     void initCommonControls() override {}
     std::uint32_t platformId() override;

@@ -79,12 +79,13 @@ TEST(Hack, DrawsTheFlightOnTheRoot) {
     expectFlight(picture, nearVenus, "root");
 }
 
+// On the real clock: the reset starts the flight anew anyway.
 TEST(Hack, FollowsItsWindowWhenItIsResized) {
     VirtualDisplay x(1024, 768);
     ASSERT_TRUE(x.ready());
     const Window window = x.makeWindow(900, 700);
-    HackProcess hack(x.name(), {"-window-id", hex(window)}, moment);
-    ASSERT_TRUE(hack.waitFor("pinned moment drawn", momentTimeout)) << hack.output();
+    HackProcess hack(x.name(), {"-window-id", hex(window)}, nullptr);
+    ASSERT_TRUE(hack.waitFor("fps ", momentTimeout)) << hack.output();
 
     XResizeWindow(x.display(), window, 640, 480);
     XSync(x.display(), False);
@@ -96,9 +97,9 @@ TEST(Hack, FollowsItsWindowWhenItIsResized) {
     }
     EXPECT_EQ(width, 640);
     EXPECT_EQ(height, 480);
-    // Frames at the new size, with the projection of the new shape.
-    usleep(1500000);
-    ASSERT_TRUE(hack.running()) << hack.output();
+    // Frames at the new size, with the projection of the new shape: the
+    // frame rate is reported once a second of frames.
+    ASSERT_TRUE(hack.waitFor("fps ", momentTimeout, hack.output().size())) << hack.output();
     const Picture picture = grab(x.display(), window);
     picture.save("resized.ppm");
     expectFlight(picture, flightStart, "resized");

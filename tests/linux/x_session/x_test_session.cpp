@@ -125,11 +125,11 @@ bool HackProcess::running() {
     return false;
 }
 
-bool HackProcess::waitFor(const char* text, double seconds) {
+bool HackProcess::waitFor(const char* text, double seconds, std::size_t from) {
     const double until = now() + seconds;
     while (now() < until) {
         readOutput();
-        if (output_.find(text) != std::string::npos) return true;
+        if (output_.find(text, from) != std::string::npos) return true;
         if (!running()) return false;
         pollfd source{stderr_, POLLIN, 0};
         poll(&source, 1, 50);

@@ -38,8 +38,9 @@ public:
     HackProcess(const HackProcess&) = delete;
     HackProcess& operator=(const HackProcess&) = delete;
 
-    // True once stderr has shown the text, false when the time ran out or the hack ended.
-    bool waitFor(const char* text, double seconds);
+    // True once stderr has shown the text (from that offset of the output on),
+    // false when the time ran out or the hack ended.
+    bool waitFor(const char* text, double seconds, std::size_t from = 0);
     bool running();
     // Sends the signal and waits up to `limit` seconds: the exit status
     // (-1 when it did not end) and how long it took.
