@@ -23,10 +23,12 @@ std::string hex(unsigned long window) {
 // The smallest planet and name of the pictures taken.
 struct Expected {
     int planetPixels, labelPixels, panelPixels;
+    double roundness;  // how far from 1 the planet's width over height may be
 };
-constexpr Expected nearVenus{15000, 1000, 1000};
-// A device reset makes the scene again, so a resized window starts the flight anew.
-constexpr Expected flightStart{50, 60, 0};
+constexpr Expected nearVenus{15000, 1000, 1000, 0.15};
+// A device reset makes the scene again, so a resized window starts the flight
+// anew, with far and dark planets.
+constexpr Expected flightStart{50, 60, 0, 0.3};
 
 void expectFlight(const Picture& picture, const Expected& expected, const char* what) {
     SCOPED_TRACE(what);
@@ -36,7 +38,7 @@ void expectFlight(const Picture& picture, const Expected& expected, const char* 
     EXPECT_LT(m.starShare, 0.3);
     // A planet as a round disc, lit from one side.
     EXPECT_GT(m.planetPixels, expected.planetPixels);
-    EXPECT_NEAR(m.planetAspect, 1.0, 0.15);
+    EXPECT_NEAR(m.planetAspect, 1.0, expected.roundness);
     EXPECT_GT(m.lightSides, 1.1);
     // Its name above it, and its facts typed in the panel.
     EXPECT_GT(m.labelPixels, expected.labelPixels);
@@ -83,23 +85,27 @@ TEST(Hack, DrawsTheFlightOnTheRoot) {
 TEST(Hack, FollowsItsWindowWhenItIsResized) {
     VirtualDisplay x(1024, 768);
     ASSERT_TRUE(x.ready());
-    const Window window = x.makeWindow(900, 700);
+    // From wide to tall: a picture left at the old shape would stretch the planets.
+    const Window window = x.makeWindow(900, 500);
     HackProcess hack(x.name(), {"-window-id", hex(window)}, nullptr);
     ASSERT_TRUE(hack.waitFor("fps ", momentTimeout)) << hack.output();
 
-    XResizeWindow(x.display(), window, 640, 480);
+    XResizeWindow(x.display(), window, 500, 700);
     XSync(x.display(), False);
     int width = 0, height = 0;
     for (int tries = 0; tries < 100; ++tries) {
         firstChildSize(x.display(), window, width, height);
-        if (width == 640 && height == 480) break;
+        if (width == 500 && height == 700) break;
         usleep(50000);
     }
-    EXPECT_EQ(width, 640);
-    EXPECT_EQ(height, 480);
-    // Frames at the new size, with the projection of the new shape: the
-    // frame rate is reported once a second of frames.
-    ASSERT_TRUE(hack.waitFor("fps ", momentTimeout, hack.output().size())) << hack.output();
+    EXPECT_EQ(width, 500);
+    EXPECT_EQ(height, 700);
+    // Frames at the new size, with the projection of the new shape. The frame
+    // rate is reported once a second, before a frame's drawing: the reset may
+    // come within the frame of the first report, so a second one follows
+    // frames drawn after it.
+    for (int reports = 0; reports < 2; ++reports)
+        ASSERT_TRUE(hack.waitFor("fps ", momentTimeout, hack.output().size())) << hack.output();
     const Picture picture = grab(x.display(), window);
     picture.save("resized.ppm");
     expectFlight(picture, flightStart, "resized");
