@@ -1,10 +1,11 @@
 ; The Windows installer: puts orbivane.scr where the Screen Saver Settings list
 ; looks for savers, the default soundtrack beside the uninstaller, makes Orbivane
-; the current saver, and registers a clean way out.
+; the current saver, gives every other user the soundtrack at their next logon
+; (Active Setup), and registers a clean way out.
 ;
 ; The build passes every input path and the version:
-;   makensis -DVERSION=1.0.0 -DSAVER=... -DSOUNDTRACK=... -DLICENSE_FILE=...
-;            -DICON=... -DOUTFILE=... orbivane.nsi
+;   makensis -DVERSION=1.0.0 -DSAVER=... -DSOUNDTRACK=... -DUSER_SETUP=...
+;            -DLICENSE_FILE=... -DICON=... -DOUTFILE=... orbivane.nsi
 ; /S installs and uninstalls silently (the uninstaller then keeps the settings).
 
 Unicode true
@@ -18,15 +19,17 @@ RequestExecutionLevel admin
 !include "LogicLib.nsh"
 !include "FileFunc.nsh"
 
-!define PRODUCT "Orbivane"
-!define PUBLISHER "Vantorel"
-!define SAVER_FILE "orbivane.scr"
-!define SOUNDTRACK_FILE "orbivane-soundtrack.mp3"
-!define SETTINGS_KEY "Software\Vantorel\Screensavers\Orbivane"
+!include "${__FILEDIR__}/names.nsh"
 ; Where the installer keeps what it changed for this user, to give it back.
 !define SETUP_KEY "Software\Vantorel\Orbivane Setup"
 !define DESKTOP_KEY "Control Panel\Desktop"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
+; Windows runs the component's StubPath once for each user whose own copy of the
+; key lacks its version (or has a lower one), at that user's logon.
+!define ACTIVE_SETUP_KEY "Software\Microsoft\Active Setup\Installed Components\{8CC98D43-9F47-40B0-BDB6-912084B1E545}"
+!searchreplace ACTIVE_SETUP_VERSION "${VERSION}" "." ","
+; Wine's per-program Direct3D settings; Windows has no such key.
+!define WINE_APP_KEY "Software\Wine\AppDefaults\${SAVER_FILE}"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -67,21 +70,74 @@ Function OpenScreenSaverSettings
   Exec '"$SYSDIR\control.exe" desk.cpl,,@screensaver'
 FunctionEnd
 
-; Remembers the user's saver once: an upgrade must not remember Orbivane itself.
-Function RememberPreviousSaver
+; Keeps a desktop value as it was, or that it was missing, under its label.
+!macro RememberDesktopValue VALUE LABEL
+  ClearErrors
+  ReadRegStr $1 HKCU "${DESKTOP_KEY}" "${VALUE}"
+  ${If} ${Errors}
+    WriteRegStr HKCU "${SETUP_KEY}" "Had ${LABEL}" "0"
+  ${Else}
+    WriteRegStr HKCU "${SETUP_KEY}" "Had ${LABEL}" "1"
+    WriteRegStr HKCU "${SETUP_KEY}" "${LABEL}" "$1"
+  ${EndIf}
+!macroend
+
+; Puts back what RememberDesktopValue kept; leaves the value alone when nothing was kept.
+!macro RestoreDesktopValue VALUE LABEL
+  ReadRegStr $1 HKCU "${SETUP_KEY}" "Had ${LABEL}"
+  ${If} $1 == "1"
+    ReadRegStr $2 HKCU "${SETUP_KEY}" "${LABEL}"
+    WriteRegStr HKCU "${DESKTOP_KEY}" "${VALUE}" "$2"
+  ${ElseIf} $1 == "0"
+    DeleteRegValue HKCU "${DESKTOP_KEY}" "${VALUE}"
+  ${EndIf}
+!macroend
+
+; Wine's ntdll exports wine_get_version; Windows's does not. Sets $0 to 1 or 0.
+Function DetectWine
+  System::Call 'kernel32::GetModuleHandle(t "ntdll.dll") p .r1'
+  System::Call 'kernel32::GetProcAddress(p r1, m "wine_get_version") p .r2'
+  StrCpy $0 "1"
+  ${If} $2 == "0"
+    StrCpy $0 "0"
+  ${EndIf}
+FunctionEnd
+
+; Under Wine the saver draws its frames for a third of the CPU time without
+; wined3d's command-stream thread, which mostly waits for work.
+Function SwitchOffWineCommandStream
+  Call DetectWine
+  ${If} $0 == "1"
+    WriteRegDWORD HKCU "${WINE_APP_KEY}\Direct3D" "csmt" 0
+    WriteRegStr HKCU "${SETUP_KEY}" "Wine Switch" "1"
+  ${EndIf}
+FunctionEnd
+
+; The first installation for this user remembers what it changes and makes
+; Orbivane the saver. A later one (an upgrade, a repair) keeps whatever the user
+; chose since: another saver, the saver switched off, Wine's switch set back.
+Function ChooseOrbivaneOnce
   ReadRegStr $0 HKCU "${SETUP_KEY}" "Saver Remembered"
   ${If} $0 == "1"
     Return
   ${EndIf}
-  ClearErrors
-  ReadRegStr $1 HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE"
-  ${If} ${Errors}
-    WriteRegStr HKCU "${SETUP_KEY}" "Had Previous Saver" "0"
-  ${Else}
-    WriteRegStr HKCU "${SETUP_KEY}" "Had Previous Saver" "1"
-    WriteRegStr HKCU "${SETUP_KEY}" "Previous Saver" "$1"
-  ${EndIf}
+  !insertmacro RememberDesktopValue "SCRNSAVE.EXE" "Previous Saver"
+  !insertmacro RememberDesktopValue "ScreenSaveActive" "Previous Screen Save Active"
   WriteRegStr HKCU "${SETUP_KEY}" "Saver Remembered" "1"
+  WriteRegStr HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE" "$SYSDIR\${SAVER_FILE}"
+  WriteRegStr HKCU "${DESKTOP_KEY}" "ScreenSaveActive" "1"
+  Call SwitchOffWineCommandStream
+FunctionEnd
+
+; Every other user gets "Default Audio" from the per-user step at their next
+; logon. This user has it already, so their own copy of the version says so.
+Function RegisterActiveSetup
+  WriteRegStr HKLM "${ACTIVE_SETUP_KEY}" "" "${PRODUCT}"
+  WriteRegStr HKLM "${ACTIVE_SETUP_KEY}" "ComponentID" "${PRODUCT}"
+  WriteRegStr HKLM "${ACTIVE_SETUP_KEY}" "StubPath" '"$INSTDIR\${USER_SETUP_FILE}"'
+  WriteRegStr HKLM "${ACTIVE_SETUP_KEY}" "Version" "${ACTIVE_SETUP_VERSION}"
+  WriteRegDWORD HKLM "${ACTIVE_SETUP_KEY}" "IsInstalled" 1
+  WriteRegStr HKCU "${ACTIVE_SETUP_KEY}" "Version" "${ACTIVE_SETUP_VERSION}"
 FunctionEnd
 
 Function RegisterUninstaller
@@ -106,44 +162,54 @@ Section "Orbivane" SectionSaver
   File "/oname=${SAVER_FILE}" "${SAVER}"
   SetOutPath "$INSTDIR"
   File "/oname=${SOUNDTRACK_FILE}" "${SOUNDTRACK}"
+  File "/oname=${USER_SETUP_FILE}" "${USER_SETUP}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   ; Only this value: every other choice the user made stays.
   WriteRegStr HKCU "${SETTINGS_KEY}" "Default Audio" "$INSTDIR\${SOUNDTRACK_FILE}"
-  Call RememberPreviousSaver
-  WriteRegStr HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE" "$SYSDIR\${SAVER_FILE}"
-  WriteRegStr HKCU "${DESKTOP_KEY}" "ScreenSaveActive" "1"
+  Call ChooseOrbivaneOnce
+  Call RegisterActiveSetup
   Call RegisterUninstaller
 SectionEnd
 
-; Gives back the saver chosen before, unless the user has chosen another one
-; since: that choice is theirs to keep.
+; Gives back the saver chosen before and whether it was switched on, unless the
+; user has chosen another saver since: that choice is theirs to keep.
 Function un.RestorePreviousSaver
   ReadRegStr $0 HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE"
   ${If} $0 != "$SYSDIR\${SAVER_FILE}"
     Return
   ${EndIf}
-  ReadRegStr $1 HKCU "${SETUP_KEY}" "Had Previous Saver"
-  ${If} $1 == "1"
-    ReadRegStr $2 HKCU "${SETUP_KEY}" "Previous Saver"
-    WriteRegStr HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE" "$2"
-  ${Else}
-    DeleteRegValue HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE"
+  !insertmacro RestoreDesktopValue "SCRNSAVE.EXE" "Previous Saver"
+  !insertmacro RestoreDesktopValue "ScreenSaveActive" "Previous Screen Save Active"
+FunctionEnd
+
+; Wine's switch goes only where the installer set it; the program's other Wine
+; settings (and Wine's own AppDefaults key) stay.
+Function un.RemoveWineSwitch
+  ReadRegStr $0 HKCU "${SETUP_KEY}" "Wine Switch"
+  ${If} $0 != "1"
+    Return
   ${EndIf}
+  DeleteRegValue HKCU "${WINE_APP_KEY}\Direct3D" "csmt"
+  DeleteRegKey /ifempty HKCU "${WINE_APP_KEY}\Direct3D"
+  DeleteRegKey /ifempty HKCU "${WINE_APP_KEY}"
 FunctionEnd
 
 Section "un.Orbivane" SectionUninstallSaver
   SectionIn RO
   Call un.RestorePreviousSaver
+  Call un.RemoveWineSwitch
   DeleteRegKey HKCU "${SETUP_KEY}"
   ReadRegStr $0 HKCU "${SETTINGS_KEY}" "Default Audio"
   ${If} $0 == "$INSTDIR\${SOUNDTRACK_FILE}"
     DeleteRegValue HKCU "${SETTINGS_KEY}" "Default Audio"
   ${EndIf}
-  DeleteRegKey /ifempty HKCU "${SETTINGS_KEY}"
+  DeleteRegKey HKLM "${ACTIVE_SETUP_KEY}"
+  DeleteRegKey HKCU "${ACTIVE_SETUP_KEY}"
 
   Delete "$SYSDIR\${SAVER_FILE}"
   Delete "$INSTDIR\${SOUNDTRACK_FILE}"
+  Delete "$INSTDIR\${USER_SETUP_FILE}"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
@@ -152,6 +218,11 @@ SectionEnd
 ; Not selected by default, so a silent uninstall keeps the user's settings.
 Section /o "un.Remove my Orbivane settings" SectionUninstallSettings
   DeleteRegKey HKCU "${SETTINGS_KEY}"
+SectionEnd
+
+; Last: every key of ours that the removal left empty goes, up to the publisher's.
+Section "-un.Tidy"
+  DeleteRegKey /ifempty HKCU "${SETTINGS_KEY}"
   DeleteRegKey /ifempty HKCU "Software\Vantorel\Screensavers"
   DeleteRegKey /ifempty HKCU "Software\Vantorel"
 SectionEnd

@@ -11,6 +11,8 @@
 #   wine_session_screenshot shot.png
 #   wine_session_set_default_audio build/windows/orbivane-soundtrack.mp3
 #   wine_session_start_audio_sink "$dir"   # sound goes to a file instead of a device
+#   wine_session_use_quiet_sound "$dir"    # or, on a machine without a sound card, nowhere
+#   wine_session_set_saver_command_stream off   # Wine's Direct3D switch for the saver
 
 WINE_SESSION_WINE="${WINE_SESSION_WINE:-/usr/lib/wine/wine64}"
 WINE_SESSION_WINESERVER="${WINE_SESSION_WINESERVER:-/usr/lib/wine/wineserver}"
@@ -23,6 +25,7 @@ WINE_SESSION_XEPHYR_PID=""
 WINE_SESSION_PREFIX=""
 WINE_SESSION_AUDIO_DRAIN_PID=""
 WINE_SESSION_SETTINGS_KEY='HKCU\Software\Vantorel\Screensavers\Orbivane'
+WINE_SESSION_SAVER_DIRECT3D_KEY='HKCU\Software\Wine\AppDefaults\orbivane.scr\Direct3D'
 
 wine_session_say() { printf 'wine-session: %s\n' "$*" >&2; }
 
@@ -155,6 +158,30 @@ wine_session_windows_path() {
 wine_session_set_default_audio() {
   "$WINE_SESSION_WINE" reg add "$WINE_SESSION_SETTINGS_KEY" /v "Default Audio" /t REG_SZ \
     /d "$(wine_session_windows_path "$1")" /f >/dev/null 2>&1
+}
+
+# Wine's Direct3D command-stream thread for orbivane.scr alone: "off" sets its
+# "csmt" = 0, as the installer does under Wine (the thread mostly waits for work
+# and costs the saver two thirds of its CPU time); "default" leaves it to Wine.
+wine_session_set_saver_command_stream() {
+  case "$1" in
+    off) "$WINE_SESSION_WINE" reg add "$WINE_SESSION_SAVER_DIRECT3D_KEY" /v csmt /t REG_DWORD \
+           /d 0 /f >/dev/null 2>&1 ;;
+    default) "$WINE_SESSION_WINE" reg delete "$WINE_SESSION_SAVER_DIRECT3D_KEY" /v csmt /f \
+               >/dev/null 2>&1 || true ;;
+    *) wine_session_say "command stream \"$1\" is neither off nor default"; return 1 ;;
+  esac
+}
+
+# On a machine whose ALSA lists no sound card, sends the sound of this session's
+# programs to ALSA's null device, so that Wine finds a device to play on instead
+# of printing a page of failed probes. The configuration is written into $dir.
+wine_session_use_quiet_sound() {
+  grep -qs '^ *[0-9]' /proc/asound/cards && return 0
+  mkdir -p "$1"
+  printf 'pcm.!default { type null }\n' >"$1/quiet-sound.conf"
+  # Read after the system's configuration, so its default device gives way.
+  export ALSA_CONFIG_PATH="${ALSA_CONFIG_PATH:-/usr/share/alsa/alsa.conf}:$1/quiet-sound.conf"
 }
 
 # Sends the sound of every program of this session to $dir/recording.raw as raw

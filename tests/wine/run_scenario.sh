@@ -5,6 +5,8 @@
 #                        [--without-d3d8] [--audio-sink] <scenario> [scenario arguments]
 # --audio-sink records the sound to a file the driver reads, names the built
 # soundtrack as "Default Audio" and makes the test media the audio scenarios play.
+# --then-as-new-user <argument> runs the scenario once more, with that argument,
+# after giving the prefix the registry hive of a user who has never logged on.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -13,7 +15,7 @@ source "$repo/scripts/wine-session.sh"
 
 usage="usage: run_scenario.sh <windows-build-dir> <template-prefix> <work-dir>"
 usage+=" [--without-d3d8] [--audio-sink] [--debug-log] [--two-monitors] [--16-bit-display]"
-usage+=" [--dpi <dots per inch>]"
+usage+=" [--dpi <dots per inch>] [--then-as-new-user <argument>]"
 usage+=" <scenario> [arguments]"
 windows_build="${1:?$usage}"
 template="${2:?$usage}"
@@ -23,6 +25,7 @@ extra_overrides=""
 audio_sink=0
 debug_log=""
 dpi=""
+new_user_step=""
 display=(wine_session_start_display)
 while [[ "${1:-}" == --* ]]; do
   case "$1" in
@@ -34,6 +37,7 @@ while [[ "${1:-}" == --* ]]; do
     --two-monitors) display=(wine_session_start_two_monitor_display) ;;
     --16-bit-display) display=(wine_session_start_display -screen 0 1024x768x16) ;;
     --dpi) dpi="${2:?$usage}"; shift ;;
+    --then-as-new-user) new_user_step="${2:?$usage}"; shift ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
   shift
@@ -85,16 +89,34 @@ echo "scenario $* on DISPLAY=$DISPLAY, WINEDLLOVERRIDES=$WINEDLLOVERRIDES"
 # Pictures a scenario saves land in its work directory.
 windows_build="$(cd "$windows_build" && pwd)"
 cd "$work"
+# Runs the driver with the given scenario arguments; returns its status.
+run_driver() {
+  if [[ -n "$debug_log" ]]; then
+    local driver_status=0
+    ORBIVANE_DEBUG_LOG="$(wine_session_windows_path "$debug_log")" \
+      WINEDEBUG="-all,+debugstr,trace+d3d8" \
+      timeout "$scenario_timeout" "$WINE_SESSION_WINE" "$windows_build/saver_driver.exe" "$@" \
+      2>"$debug_log" || driver_status=$?
+    grep -a "Orbivane" "$debug_log" || true
+    return "$driver_status"
+  else
+    timeout "$scenario_timeout" "$WINE_SESSION_WINE" "$windows_build/saver_driver.exe" "$@"
+  fi
+}
+
+# The user's hive is the template's again, as a new account's would be; the
+# machine's hive and the files stay as the scenario left them.
+become_new_user() {
+  "$WINE_SESSION_WINESERVER" -w
+  cp --remove-destination "$template/user.reg" "$prefix/user.reg"
+}
+
 status=0
-if [[ -n "$debug_log" ]]; then
-  ORBIVANE_DEBUG_LOG="$(wine_session_windows_path "$debug_log")"
-  export WINEDEBUG="-all,+debugstr,trace+d3d8" ORBIVANE_DEBUG_LOG
-  timeout "$scenario_timeout" "$WINE_SESSION_WINE" "$windows_build/saver_driver.exe" "$@" \
-    2>"$debug_log" || status=$?
-  grep -a "Orbivane" "$debug_log" || true
-else
-  timeout "$scenario_timeout" "$WINE_SESSION_WINE" "$windows_build/saver_driver.exe" "$@" ||
-    status=$?
+run_driver "$@" || status=$?
+if [[ -n "$new_user_step" ]] && ((status == 0)); then
+  become_new_user
+  echo "scenario $1 $new_user_step as a new user"
+  run_driver "$1" "$new_user_step" || status=$?
 fi
 echo "scenario $* ended with status $status"
 exit "$status"

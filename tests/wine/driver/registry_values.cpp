@@ -106,3 +106,14 @@ void deleteRegistryValue(HKEY root, const std::string& path, const char* name) {
         RegCloseKey(key);
     }
 }
+
+void deleteRegistryKey(HKEY root, const std::string& path) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(root, path.c_str(), 0, KEY_ALL_ACCESS | KEY_WOW64_64KEY, &key) !=
+        ERROR_SUCCESS) {
+        return;
+    }
+    RegDeleteTreeA(key, nullptr);
+    RegCloseKey(key);
+    RegDeleteKeyExA(root, path.c_str(), KEY_WOW64_64KEY, 0);
+}

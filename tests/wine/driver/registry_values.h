@@ -33,3 +33,5 @@ bool writeRegistryText(HKEY root, const std::string& path, const char* name,
                        const std::string& text);
 bool writeRegistryNumber(HKEY root, const std::string& path, const char* name, DWORD value);
 void deleteRegistryValue(HKEY root, const std::string& path, const char* name);
+// The key with its values and every key below it.
+void deleteRegistryKey(HKEY root, const std::string& path);
