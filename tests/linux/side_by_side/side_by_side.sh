@@ -9,6 +9,7 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
 windows_build="$1" hack="$2" work="$3" flight="$4" speed="$5" seconds="$6"
 moment_timeout=180
 mkdir -p "$work"
+rm -f "$work/windows.png" "$work/linux.png" "$work/linux.log" "$work/difference.png"
 
 ORBIVANE_WINDOWS_BUILD="$windows_build" \
   bash "$repo/tests/wine/render_moment.sh" "$flight" "$speed" "$seconds" "$work/windows.png" 640 480
@@ -32,7 +33,14 @@ until grep -q "pinned moment drawn" "$work/linux.log"; do
 done
 wine_session_screenshot "$work/linux.png"
 kill -TERM "$pid"
-wait "$pid"
+status=0
+wait "$pid" || status=$?
+if ((status != 0)); then
+  echo "the hack ended with $status after the moment" >&2
+  cat "$work/linux.log" >&2
+  exit 1
+fi
+echo "linux: the moment drawn by $hack -> $work/linux.png"
 
 /usr/bin/python3 -B "$(dirname "${BASH_SOURCE[0]}")/compare_builds.py" \
   "$work/windows.png" "$work/linux.png" "$work/difference.png"
