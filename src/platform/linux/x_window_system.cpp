@@ -32,7 +32,7 @@ XWindowSystem::XWindowSystem(XConnection& connection, Clock& clock, hack::Target
 
 XWindowSystem::~XWindowSystem() {
     for (int i = windowCount_ - 1; i >= 0; --i) {
-        if (!windows_[i].destroyNotified) XDestroyWindow(display_, windows_[i].window);
+        if (!windows_[i].gone) XDestroyWindow(display_, windows_[i].window);
     }
     XDestroyRegion(empty_);
     XDestroyRegion(scratch_);
@@ -166,8 +166,13 @@ bool XWindowSystem::translate(const XEvent& event, WindowMessage& message) {
             return false;
         }
         case DestroyNotify: {
-            SaverWindow* saved = find(event.xdestroywindow.window);
-            return saved && destroyMessage(*saved, message);
+            const Window destroyed = event.xdestroywindow.window;
+            for (int i = 0; i < windowCount_; ++i)
+                if (windows_[i].parent == destroyed) windows_[i].parentGone = true;
+            SaverWindow* saved = find(destroyed);
+            if (!saved) return false;
+            saved->gone = true;
+            return destroyMessage(*saved, message);
         }
         case ClientMessage: {
             SaverWindow* saved = find(event.xclient.window);
@@ -190,7 +195,7 @@ bool XWindowSystem::destroyMessage(SaverWindow& window, WindowMessage& message) 
 
 void XWindowSystem::followParent(Window parent, std::int32_t width, std::int32_t height) {
     for (int i = 0; i < windowCount_; ++i) {
-        if (windows_[i].parent != parent || windows_[i].destroyNotified) continue;
+        if (windows_[i].parent != parent || windows_[i].gone) continue;
         XResizeWindow(display_, windows_[i].window, static_cast<unsigned>(std::max(1, width)),
                       static_cast<unsigned>(std::max(1, height)));
     }
@@ -264,6 +269,15 @@ void XWindowSystem::hideCursor() {}
 
 void XWindowSystem::showWindow(WindowHandle window, std::uint32_t) {
     XMapRaised(display_, window);
+}
+
+bool XWindowSystem::windowExists(WindowHandle window) {
+    if (window == 0) return false;
+    for (int i = 0; i < windowCount_; ++i) {
+        if (windows_[i].window == window) return !windows_[i].gone;
+        if (windows_[i].parent == window) return !windows_[i].parentGone;
+    }
+    return true;
 }
 
 Rect XWindowSystem::screenToClient(WindowHandle window, const Rect& screenRect) {

@@ -16,6 +16,8 @@
 //   ConfigureNotify of a window a saver window follows -> that window resized
 //   DestroyNotify of a saver window, WM_DELETE_WINDOW, SIGTERM or SIGINT
 //                                  -> destroy (once), the host's ordinary end
+//   DestroyNotify of a saver window or of the window it follows -> that window
+//                                     no longer exists
 // Input events are not selected: ending on input is the daemon's business.
 // Painting draws with core X requests in the screen's "fixed" font.
 class XWindowSystem : public WindowSystem, public DrawableSizes {
@@ -45,6 +47,8 @@ public:
     void killTimer(WindowHandle window, std::uint32_t id) override;
     void hideCursor() override;
     void showWindow(WindowHandle window, std::uint32_t command) override;
+    // Ours and the windows they follow, as their DestroyNotify says; any other is taken as there.
+    bool windowExists(WindowHandle window) override;
 
     Rect screenToClient(WindowHandle window, const Rect& screenRect) override;
     void invalidateRect(WindowHandle window, const Rect& rect) override;
@@ -70,7 +74,9 @@ private:
         Window window = 0;
         Window parent = 0;  // the window it follows, when it follows one
         std::int32_t width = 0, height = 0;
-        bool destroyNotified = false;
+        bool destroyNotified = false;  // the host has had its destroy message
+        bool gone = false;
+        bool parentGone = false;
     };
     struct Timer {
         WindowHandle window = 0;

@@ -153,6 +153,23 @@ INSTANTIATE_TEST_SUITE_P(Signals, HackEnds,
                              return std::string(info.param.name);
                          });
 
+// The daemon may destroy its window before it signals the hack.
+TEST(Hack, EndsWhenTheWindowItIsGivenIsDestroyed) {
+    VirtualDisplay x(1024, 768);
+    ASSERT_TRUE(x.ready());
+    for (const int size : {320, 640}) {
+        SCOPED_TRACE(size);
+        const Window window = x.makeWindow(size, size * 3 / 4);
+        HackProcess hack(x.name(), {"-window-id", hex(window)}, nullptr);
+        ASSERT_TRUE(hack.waitFor("fps ", 60)) << hack.output();
+        XDestroyWindow(x.display(), window);
+        XSync(x.display(), False);
+        double took = 0;
+        EXPECT_EQ(hack.endWith(0, 5.0, took), 0) << hack.output();
+        EXPECT_LT(took, 1.0);
+    }
+}
+
 TEST(Hack, AWindowThatDoesNotExistIsNamedAndEndsIt) {
     VirtualDisplay x(640, 480);
     ASSERT_TRUE(x.ready());

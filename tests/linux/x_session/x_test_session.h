@@ -42,7 +42,7 @@ public:
     // false when the time ran out or the hack ended.
     bool waitFor(const char* text, double seconds, std::size_t from = 0);
     bool running();
-    // Sends the signal and waits up to `limit` seconds: the exit status
+    // Sends the signal (0: none, only waits) and waits up to `limit` seconds: the exit status
     // (-1 when it did not end) and how long it took.
     int endWith(int signal, double limit, double& took);
     const std::string& output() const { return output_; }
