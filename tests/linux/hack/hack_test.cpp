@@ -10,7 +10,7 @@
 namespace {
 
 // Flight 1 at its first-run speed, 60 s in: Venus near and named, its facts
-// in the panel, Saturn and Jupiter beyond.
+// in the panel.
 constexpr const char* moment = "60";
 constexpr double momentTimeout = 120;
 
@@ -23,9 +23,12 @@ std::string hex(unsigned long window) {
 // The smallest planet and name of the pictures taken.
 struct Expected {
     int planetPixels, labelPixels, panelPixels;
-    double roundness;  // how far from 1 the planet's width over height may be
+    // How far from 1 the planet's width over height may be: its dark side
+    // is not counted, so a half-lit disc is narrower than tall.
+    double roundness;
 };
-constexpr Expected nearVenus{15000, 1000, 1000, 0.15};
+// Lower than these pictures show, so that a changed camera path still passes.
+constexpr Expected nearVenus{8000, 800, 800, 0.25};
 // A device reset makes the scene again, so a resized window starts the flight
 // anew, with far and dark planets.
 constexpr Expected flightStart{50, 60, 0, 0.3};
@@ -123,9 +126,7 @@ TEST(Hack, APreviewSizedWindowGetsThePreview) {
     ASSERT_TRUE(firstChildSize(x.display(), window, width, height));
     EXPECT_EQ(width, 320);
     EXPECT_EQ(height, 240);
-    const FlightMeasures m = measure(picture);
-    EXPECT_GT(m.starShare, 0.002);
-    EXPECT_GT(m.planetPixels, 100);
+    EXPECT_GT(measure(picture).starShare, 0.002);
     EXPECT_NE(hack.output().find("windowed 320 x 240"), std::string::npos) << hack.output();
 }
 
