@@ -38,6 +38,8 @@ constexpr Default stageDefaults[] = {
     {TextureStageState::alphaOp, TextureOp::selectArg1},
     {TextureStageState::alphaArg1, TextureArg::texture},
     {TextureStageState::alphaArg2, TextureArg::current},
+    {TextureStageState::addressU, TextureAddress::wrap},
+    {TextureStageState::addressV, TextureAddress::wrap},
     {TextureStageState::magFilter, TextureFilter::point},
     {TextureStageState::minFilter, TextureFilter::point},
     {TextureStageState::mipFilter, TextureFilter::none},
@@ -240,19 +242,27 @@ void GlDevice::applyTextureStage() {
                stage[TextureStageState::alphaArg2]);
 }
 
-// OpenGL keeps filters with the texture, Direct3D with the stage.
+namespace {
+// Gives the bound texture one sampling parameter when it has another.
+void setParameter(GLenum name, GLint wanted, GLint& held) {
+    if (held == wanted) return;
+    glTexParameteri(GL_TEXTURE_2D, name, wanted);
+    held = wanted;
+}
+}  // namespace
+
+// OpenGL keeps filters and addressing with the texture, Direct3D with the stage.
 void GlDevice::applyStageFilters(GlTexture& texture) {
-    GLint minFilter = GL_NEAREST, magFilter = GL_NEAREST;
-    glTables::textureFilter(states_.stage[0][TextureStageState::minFilter], minFilter);
-    glTables::textureFilter(states_.stage[0][TextureStageState::magFilter], magFilter);
-    if (texture.minFilter != minFilter) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
-        texture.minFilter = minFilter;
-    }
-    if (texture.magFilter != magFilter) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
-        texture.magFilter = magFilter;
-    }
+    const std::uint32_t* stage = states_.stage[0];
+    GLint minFilter = GL_NEAREST, magFilter = GL_NEAREST, wrapU = GL_REPEAT, wrapV = GL_REPEAT;
+    glTables::textureFilter(stage[TextureStageState::minFilter], minFilter);
+    glTables::textureFilter(stage[TextureStageState::magFilter], magFilter);
+    glTables::textureAddress(stage[TextureStageState::addressU], wrapU);
+    glTables::textureAddress(stage[TextureStageState::addressV], wrapV);
+    setParameter(GL_TEXTURE_MIN_FILTER, minFilter, texture.minFilter);
+    setParameter(GL_TEXTURE_MAG_FILTER, magFilter, texture.magFilter);
+    setParameter(GL_TEXTURE_WRAP_S, wrapU, texture.wrapU);
+    setParameter(GL_TEXTURE_WRAP_T, wrapV, texture.wrapV);
 }
 
 void GlDevice::applyMaterial() {

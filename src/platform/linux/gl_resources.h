@@ -21,9 +21,11 @@ public:
     Result unlockRect(std::uint32_t level) override;
 
     GLuint name() const { return name_; }
-    // The filters last given to the OpenGL texture, which keeps them itself.
+    // The sampling last given to the OpenGL texture, which keeps it itself.
     GLint minFilter = GL_NEAREST;
     GLint magFilter = GL_NEAREST;
+    GLint wrapU = GL_REPEAT;
+    GLint wrapV = GL_REPEAT;
 
 private:
     GlTexture(std::uint32_t width, std::uint32_t height, const glTables::TextureFormat& format,

@@ -55,6 +55,14 @@ constexpr Row<GLint> textureFilters[] = {
     {gfx::TextureFilter::anisotropic, GL_LINEAR},
 };
 
+// D3DTADDRESS_WRAP, MIRROR, CLAMP, BORDER.
+constexpr Row<GLint> textureAddresses[] = {
+    {gfx::TextureAddress::wrap, GL_REPEAT},
+    {2, GL_MIRRORED_REPEAT},
+    {gfx::TextureAddress::clamp, GL_CLAMP_TO_EDGE},
+    {4, GL_CLAMP_TO_BORDER},
+};
+
 constexpr Row<GLenum> fillModes[] = {{1, GL_POINT}, {2, GL_LINE}, {gfx::FillMode::solid, GL_FILL}};
 
 constexpr Row<GLenum> shadeModes[] = {{1, GL_FLAT}, {2, GL_SMOOTH}};
@@ -93,6 +101,10 @@ bool compareFunction(std::uint32_t compare, GLenum& function) {
 
 bool textureFilter(std::uint32_t filter, GLint& glFilter) {
     return look(textureFilters, filter, glFilter);
+}
+
+bool textureAddress(std::uint32_t address, GLint& wrap) {
+    return look(textureAddresses, address, wrap);
 }
 
 bool fillMode(std::uint32_t mode, GLenum& glMode) { return look(fillModes, mode, glMode); }

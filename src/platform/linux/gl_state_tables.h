@@ -14,6 +14,8 @@ bool blendFactor(std::uint32_t blend, GLenum& factor);
 bool compareFunction(std::uint32_t compare, GLenum& function);
 // D3DTEXF_* of the minifying and magnifying filters; one level, no mipmaps.
 bool textureFilter(std::uint32_t filter, GLint& glFilter);
+// D3DTADDRESS_* to a texture's wrap mode.
+bool textureAddress(std::uint32_t address, GLint& wrap);
 // D3DFILL_* to glPolygonMode.
 bool fillMode(std::uint32_t mode, GLenum& glMode);
 // D3DSHADE_* to glShadeModel.

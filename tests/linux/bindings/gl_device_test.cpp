@@ -195,7 +195,7 @@ TEST_F(GlDevice, TextureFormatsSampleTheirTexels) {
     }
 }
 
-TEST_F(GlDevice, TexturesWrapAndModulateTheDiffuseColour) {
+TEST_F(GlDevice, TexturesWrapOrClampAndModulateTheDiffuseColour) {
     std::unique_ptr<Texture> texture =
         makeTexture(gl.device(), Format::x8r8g8b8, 2, 1, {0x00FF0000, 0x0000FF00});
     ASSERT_TRUE(texture);
@@ -211,6 +211,13 @@ TEST_F(GlDevice, TexturesWrapAndModulateTheDiffuseColour) {
     EXPECT_PIXEL(gl, 12, 16, 0x00FF00);
     EXPECT_PIXEL(gl, 20, 16, 0xFF0000);
     EXPECT_PIXEL(gl, 28, 16, 0x00FF00);
+    // Clamped, the edge texel goes on beyond 1, as the sky faces need.
+    gl.device().setTextureStageState(0, TextureStageState::addressU, TextureAddress::clamp);
+    gl.drawStrip(quad, sizeof quad, sizeof(ScreenVertex), VertexFormat::screen, 2);
+    EXPECT_PIXEL(gl, 4, 16, 0xFF0000);
+    EXPECT_PIXEL(gl, 20, 16, 0x00FF00);
+    EXPECT_PIXEL(gl, 28, 16, 0x00FF00);
+    gl.device().setTextureStageState(0, TextureStageState::addressU, TextureAddress::wrap);
     // Half grey diffuse halves the texels.
     ScreenVertex grey[4];
     for (int i = 0; i < 4; ++i) grey[i] = ScreenVertex{quad[i].x, quad[i].y, 0.5f, 1, 0xFF808080,
@@ -293,7 +300,7 @@ TEST_F(GlDevice, RecordingAStateBlockLeavesTheDeviceAsItWas) {
 
 TEST_F(GlDevice, StatesWithoutACounterpartAreRefused) {
     EXPECT_NE(gl.device().setRenderState(RenderState::shadeMode + 1000, 0), result::ok);
-    EXPECT_NE(gl.device().setTextureStageState(0, TextureStageState::addressU, 3), result::ok);
+    EXPECT_NE(gl.device().setTextureStageState(0, TextureStageState::maxAnisotropy, 4), result::ok);
     std::unique_ptr<Texture> texture;
     EXPECT_NE(gl.device().createTexture(4, 4, 1, 0, Format::r5g6b5, Pool::managed, texture),
               result::ok);

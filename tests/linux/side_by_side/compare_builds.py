@@ -67,7 +67,8 @@ def main(argv):
     a, b = masks(windows), masks(linux)
     problems = []
     compare_region("planet", a["planet"], b["planet"], PLANET_SHARE, problems)
-    compare_region("names", a["names"], b["names"], NAME_SHARE, problems)
+    # White stars share the names' colour: one star more moves an edge, not the centre.
+    compare_region("names", a["names"], b["names"], NAME_SHARE, problems, ("x", "y"))
     # The panel's lines start at the same place; their lengths follow the font.
     compare_region("panel", a["panel"], b["panel"], PANEL_SHARE, problems, ("y", "left", "top"))
     sky_a = windows.max(axis=2)[a["sky"] & b["sky"]].mean()
