@@ -15,5 +15,9 @@ void sendRealClickAt(POINT screenPosition);
 // Each character as a key press to whatever has the keyboard focus.
 void sendRealTyping(const char* text);
 
+// Whether the window's thread has put its keyboard focus in the window, where
+// real typing lands.
+bool hasKeyboardFocus(HWND window);
+
 // GetCursorInfo: whether a cursor shape is currently shown on the screen.
 bool cursorVisible();

@@ -121,9 +121,14 @@ void settingsDialogTypedPath(Report& report, const ScenarioArguments&) {
     report.expect(editText(edit).empty(), "the path box of a first run is empty (got \"%s\")",
                   editText(edit).c_str());
     clickButton(dialog, IDC_AUDIO_CUSTOM);
-    RECT box{};
-    GetWindowRect(edit, &box);
-    sendRealClickAt(POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+    // Into the box as the Tab key takes a user there, the caret after whatever
+    // it shows, as a click after its text leaves it; a real click is lost now
+    // and then on a busy machine while Wine still places the pointer.
+    SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit), TRUE);
+    const LRESULT end = SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0);
+    SendMessageA(edit, EM_SETSEL, static_cast<WPARAM>(end), end);
+    report.expect(pollUntil([&] { return hasKeyboardFocus(edit); }, exitMilliseconds),
+                  "the caret is in the path box");
     sendRealTyping(typedSoundPath);
     const bool typed = pollUntil([&] { return editText(edit).size() >= sizeof typedSoundPath - 1; },
                                  exitMilliseconds);
