@@ -13,6 +13,7 @@
 
 #include "testing/manual_clock.h"
 #include "gfx/vector_math.h"
+#include "scene/camera_path_table.h"
 #include "scene/solar_scene.h"
 
 #ifndef ORBIVANE_CAMERA_DIR
@@ -26,20 +27,10 @@ constexpr long framesPerHour = 3600 * 60;
 constexpr long soakHours = 24;
 constexpr float cutStep = 5;  // units in one frame: the jump back to the path's start
 
-struct ShippedFile {
-    int resourceId;
-    const char* name;
-};
-const ShippedFile shippedFiles[] = {{170, "quick_travel.cam"},
-                                    {175, "slow_across.cam"},
-                                    {176, "space_race.cam"},
-                                    {177, "fly_and_fly.cam"},
-                                    {178, "planet_jumping.cam"}};
-
 class FileLibrary : public ResourceLibrary {
 public:
-    explicit FileLibrary(const ShippedFile& file) : id_(file.resourceId) {
-        std::ifstream in(std::string(ORBIVANE_CAMERA_DIR) + "/" + file.name, std::ios::binary);
+    explicit FileLibrary(const CameraPathFile& file) : id_(file.resourceId) {
+        std::ifstream in(std::string(ORBIVANE_CAMERA_DIR) + "/" + file.fileName, std::ios::binary);
         std::ostringstream content;
         content << in.rdbuf();
         text_ = content.str();
@@ -91,8 +82,8 @@ int aliveDust(const SolarScene& scene) {
 }
 
 void soakOneDay(benchmark::State& state) {
-    const ShippedFile& file = shippedFiles[state.range(0)];
-    state.SetLabel(file.name);
+    const CameraPathFile& file = cameraPathFiles[state.range(0)];
+    state.SetLabel(file.fileName);
     SaverSettings settings;
     settings.cameraChoice = static_cast<std::int32_t>(state.range(0));
     settings.cameraSpeed = 1.0f;

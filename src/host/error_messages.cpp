@@ -7,19 +7,19 @@ struct ErrorText {
 };
 
 constexpr ErrorText errorTexts[] = {
-    {result::fail, 2100},
-    {result::noDirect3D, 2101},
-    {result::startUpFailed, 2102},
-    {result::deviceNotCreated, 2103},
-    {result::noCompatibleDevices, 2104},
-    {result::noHardwareDevice, 2105},
-    {result::hardwareLacksCapability, 2106},
-    {result::hardwareLacksCapabilityInDesktopMode, 2107},
-    {result::mediaNotFound, 2108},
-    {result::resetFailed, 2109},
-    {result::outOfMemory, 2110},
-    {result::outOfVideoMemory, 2111},
-    {result::previewDeviceNotCreated, 2112},
+    {result::fail, IDS_ERROR_GENERAL},
+    {result::noDirect3D, IDS_ERROR_NO_DIRECT3D},
+    {result::startUpFailed, IDS_ERROR_START_UP},
+    {result::deviceNotCreated, IDS_ERROR_NO_DEVICE},
+    {result::noCompatibleDevices, IDS_ERROR_NO_COMPATIBLE_DEVICES},
+    {result::noHardwareDevice, IDS_ERROR_NO_HARDWARE_DEVICE},
+    {result::hardwareLacksCapability, IDS_ERROR_HARDWARE_LACKS_CAPABILITY},
+    {result::hardwareLacksCapabilityInDesktopMode, IDS_ERROR_HARDWARE_LACKS_CAPABILITY_IN_DESKTOP_MODE},
+    {result::mediaNotFound, IDS_ERROR_MEDIA_NOT_FOUND},
+    {result::resetFailed, IDS_ERROR_RESET},
+    {result::outOfMemory, IDS_ERROR_OUT_OF_MEMORY},
+    {result::outOfVideoMemory, IDS_ERROR_OUT_OF_VIDEO_MEMORY},
+    {result::previewDeviceNotCreated, IDS_ERROR_NO_PREVIEW},
 };
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "scene/camera_path_table.h"
+
 namespace {
 
 constexpr std::size_t lineBufferSize = 512;
@@ -61,11 +63,10 @@ void addKeyFromLine(const char* begin, std::size_t lengthWithEnd, CameraPath& pa
 }  // namespace
 
 int cameraPathResourceId(std::int32_t cameraChoice) {
-    static const int ids[] = {170, 175, 176, 177, 178};
-    if (cameraChoice < 0 || cameraChoice >= static_cast<std::int32_t>(std::size(ids))) {
-        return ids[0];
+    if (cameraChoice < 0 || cameraChoice >= static_cast<std::int32_t>(std::size(cameraPathFiles))) {
+        return cameraPathFiles[0].resourceId;
     }
-    return ids[cameraChoice];
+    return cameraPathFiles[cameraChoice].resourceId;
 }
 
 void parseCameraPath(const char* text, std::size_t size, CameraPath& path) {

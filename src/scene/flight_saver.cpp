@@ -1,10 +1,7 @@
 #include "scene/flight_saver.h"
 
+#include "resource_ids.h"
 #include "settings/settings_key.h"
-
-namespace {
-constexpr std::uint32_t titleStringId = 1;
-}  // namespace
 
 FlightSaver::FlightSaver(const HostServices& services, Clock& clock, ResourceLibrary& resources,
                          MediaSystem& media, GlyphRasterizer& glyphs)
@@ -12,7 +9,7 @@ FlightSaver::FlightSaver(const HostServices& services, Clock& clock, ResourceLib
       soundtrack_(media) {
     services.system.initCommonControls();
     setRegistryKeyPath(settingsKey::path);
-    loadTitle(titleStringId);
+    loadTitle(IDS_TITLE);
     // Values a stored key lacks keep these.
     applyFirstRunDefaults(settingsFields());
 }

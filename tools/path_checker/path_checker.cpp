@@ -94,7 +94,7 @@ std::string describeReport(const CheckReport& report, const PathFacts& facts) {
     Catalogue catalogue;
     buildCatalogue(catalogue);
     std::ostringstream out;
-    out << facts.resourceId << " " << facts.fileName << ": " << report.keyCount << " keys, "
+    out << facts.resourceId << " " << cameraPathFileName(facts.resourceId) << ": " << report.keyCount << " keys, "
         << report.duration << " s at factor 1\n";
     out << "  camera x " << report.xMin << " to " << report.xMax << ", z " << report.zMin
         << " to " << report.zMax << "\n";
@@ -131,7 +131,7 @@ std::string compositionTable(const std::vector<PathFigures>& paths) {
     }
     out << "\n";
     for (const PathFigures& path : paths) {
-        out << std::left << std::setw(22) << path.facts->fileName << std::right;
+        out << std::left << std::setw(22) << cameraPathFileName(path.facts->resourceId) << std::right;
         for (int r = 0; r < count; ++r) out << std::setw(8) << rules[r].figure(path.figures);
         out << "\n";
     }

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         const pathcheck::PathFacts* all = pathcheck::allPathFacts(count);
         bool ok = true;
         for (int i = 0; i < count; ++i) {
-            ok = checkOne(all[i], std::string(argv[2]) + "/" + all[i].fileName, figures) && ok;
+            ok = checkOne(all[i], std::string(argv[2]) + "/" + cameraPathFileName(all[i].resourceId), figures) && ok;
         }
         std::fputs(pathcheck::compositionTable(figures).c_str(), stdout);
         return ok ? 0 : 1;

@@ -2,14 +2,14 @@
 #include <cstdint>
 
 #include "gfx/types.h"
+#include "scene/camera_path_table.h"
 
 // What each shipped camera path must be: the binding facts of its resource and
 // the design goals the flight has to meet.
 namespace pathcheck {
 
 struct PathFacts {
-    int resourceId;
-    const char* fileName;  // under resources/camera/
+    int resourceId;  // its file: cameraPathFileName
     std::int32_t keyCount;
     float lastKeyTime;
     const float* allowedSteps;

@@ -3,12 +3,9 @@
 #include <cstring>
 #include <iterator>
 
+#include "scene/camera_path_table.h"
+
 namespace pathcheck {
-namespace {
-
-constexpr int cameraIds[] = {170, 175, 176, 177, 178};
-
-}  // namespace
 
 class SceneRun::OneTextLibrary : public ResourceLibrary {
 public:
@@ -26,8 +23,8 @@ private:
 };
 
 int cameraChoiceFor(int resourceId) {
-    for (int i = 0; i < static_cast<int>(std::size(cameraIds)); ++i) {
-        if (cameraIds[i] == resourceId) return i;
+    for (int i = 0; i < static_cast<int>(std::size(cameraPathFiles)); ++i) {
+        if (cameraPathFiles[i].resourceId == resourceId) return i;
     }
     return -1;
 }

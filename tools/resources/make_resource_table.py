@@ -12,7 +12,7 @@ import sys
 DEFINE = re.compile(r"^#define\s+(\w+)\s+(\d+)", re.MULTILINE)
 ENTRY = re.compile(r'^\s*(\w+)\s+(DDS|CAM)\s+"([^"]+)"', re.MULTILINE)
 STRING_TABLE = re.compile(r"^STRINGTABLE\s*\nBEGIN\n(.*?)^END", re.MULTILINE | re.DOTALL)
-STRING = re.compile(r'^\s*(\d+)\s+"((?:[^"]|"")*)"\s*$', re.MULTILINE)
+STRING = re.compile(r'^\s*(\w+)\s+"((?:[^"]|"")*)"\s*$', re.MULTILINE)
 
 
 def read(path):
@@ -20,15 +20,23 @@ def read(path):
         return source.read()
 
 
+def resource_ids(resources_dir):
+    """{name: number} of resource_ids.h."""
+    return {name: int(value) for name, value in
+            DEFINE.findall(read(os.path.join(resources_dir, "resource_ids.h")))}
+
+
+def id_number(name, ids):
+    return int(name) if name.isdigit() else ids[name]
+
+
 def resource_entries(resources_dir, images_dir):
     """[(type, id, absolute file)] of every picture and camera path, by id."""
-    ids = {name: int(value) for name, value in
-           DEFINE.findall(read(os.path.join(resources_dir, "resource_ids.h")))}
+    ids = resource_ids(resources_dir)
     entries = []
     for script, base in (("images.rc", images_dir), ("orbivane.rc", resources_dir)):
         for name, kind, file in ENTRY.findall(read(os.path.join(resources_dir, script))):
-            number = int(name) if name.isdigit() else ids[name]
-            entries.append((kind, number, os.path.abspath(os.path.join(base, file))))
+            entries.append((kind, id_number(name, ids), os.path.abspath(os.path.join(base, file))))
     return sorted(entries, key=lambda entry: (entry[0], entry[1]))
 
 
@@ -37,7 +45,9 @@ def string_entries(resources_dir):
     table = STRING_TABLE.search(read(os.path.join(resources_dir, "orbivane.rc")))
     if not table:
         raise SystemExit("orbivane.rc has no STRINGTABLE")
-    return [(int(number), text.replace('""', '"')) for number, text in STRING.findall(table.group(1))]
+    ids = resource_ids(resources_dir)
+    return [(id_number(name, ids), text.replace('""', '"'))
+            for name, text in STRING.findall(table.group(1))]
 
 
 def c_string(text):

@@ -1,10 +1,10 @@
 #include "platform/win32/win32_window_system.h"
 
 #include "host/saver_host.h"
+#include "resource_ids.h"
 
 namespace {
 constexpr const char* saverClassName = "D3DSaverWndClass";
-constexpr int iconResourceId = 101;
 
 HWND toHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
 WindowHandle fromHwnd(HWND window) { return reinterpret_cast<WindowHandle>(window); }
@@ -37,7 +37,7 @@ void Win32WindowSystem::registerSaverClass() {
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = saverWindowProc;
     windowClass.hInstance = instance_;
-    windowClass.hIcon = LoadIconA(instance_, MAKEINTRESOURCEA(iconResourceId));
+    windowClass.hIcon = LoadIconA(instance_, MAKEINTRESOURCEA(IDI_ORBIVANE));
     windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     windowClass.lpszClassName = saverClassName;

@@ -72,7 +72,7 @@ TEST(EmbeddedStrings, HoldTheStringTable) {
     const char* noDirect3D = nullptr;
     for (std::size_t i = 0; i < table.count; ++i) {
         if (table.entries[i].id == IDS_TITLE) title = table.entries[i].text;
-        if (table.entries[i].id == IDS_ERROR_FIRST + 1) noDirect3D = table.entries[i].text;
+        if (table.entries[i].id == IDS_ERROR_NO_DIRECT3D) noDirect3D = table.entries[i].text;
     }
     ASSERT_NE(title, nullptr);
     EXPECT_STREQ(title, "Orbivane Screensaver");

@@ -6,10 +6,11 @@
 
 #include "display/screen_settings.h"
 #include "testing/memory_store.h"
+#include "settings/settings_key.h"
 
 namespace {
 
-const std::string settingsPath = "Software\\Vantorel\\Screensavers\\Orbivane";
+const std::string settingsPath = settingsKey::path;
 const std::string screen1 = settingsPath + "\\Screen 1";
 const std::string screen2 = settingsPath + "\\Screen 2";
 

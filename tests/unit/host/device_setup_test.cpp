@@ -7,6 +7,7 @@
 #include "gfx/d3dx.h"
 #include "testing/recording_device.h"
 #include "testing/host_fakes.h"
+#include "settings/settings_key.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ using namespace gfx::Format;
 
 const Rect leftMonitor{0, 0, 1024, 768};
 const Rect rightMonitor{1024, 0, 2048, 768};
-const std::string keyPath = "Software\\Vantorel\\Screensavers\\Orbivane";
+const std::string keyPath = settingsKey::path;
 
 // A host started in a mode, on the given monitors, just before its devices
 // are set up; `adjust` changes the adapters first.

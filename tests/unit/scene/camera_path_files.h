@@ -6,23 +6,13 @@
 #include <string>
 
 #include "core/resource_library.h"
+#include "scene/camera_path_table.h"
 
 #ifndef ORBIVANE_CAMERA_DIR
 #define ORBIVANE_CAMERA_DIR "resources/camera"
 #endif
 
 // The committed camera path texts, served as the "CAM" resources of the saver.
-inline std::string cameraPathFileName(int resourceId) {
-    switch (resourceId) {
-        case 170: return "quick_travel.cam";
-        case 175: return "slow_across.cam";
-        case 176: return "space_race.cam";
-        case 177: return "fly_and_fly.cam";
-        case 178: return "planet_jumping.cam";
-        default: return "";
-    }
-}
-
 inline std::string readCameraPathFile(const std::string& fileName) {
     std::ifstream in(std::string(ORBIVANE_CAMERA_DIR) + "/" + fileName, std::ios::binary);
     std::ostringstream content;
@@ -33,7 +23,7 @@ inline std::string readCameraPathFile(const std::string& fileName) {
 class CameraFileLibrary : public ResourceLibrary {
 public:
     bool find(const char* type, int id, const std::uint8_t*& data, std::size_t& size) override {
-        if (std::string(type) != "CAM" || cameraPathFileName(id).empty()) return false;
+        if (std::string(type) != "CAM" || *cameraPathFileName(id) == 0) return false;
         std::string& text = texts_[id];
         if (text.empty()) text = readCameraPathFile(cameraPathFileName(id));
         if (text.empty()) return false;

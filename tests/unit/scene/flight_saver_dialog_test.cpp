@@ -6,10 +6,11 @@
 #include "display/display_templates.h"
 #include "scene/saver_rig.h"
 #include "settings/settings_template.h"
+#include "settings/settings_key.h"
 
 namespace {
 
-constexpr const char* keyPath = "Software\\Vantorel\\Screensavers\\Orbivane";
+constexpr const char* keyPath = settingsKey::path;
 
 TEST(FlightSaverDialog, SettingsModeOpensTheDialogOwnedByTheCommandLinesWindow) {
     const struct {

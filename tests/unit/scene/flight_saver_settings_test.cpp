@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "scene/saver_rig.h"
+#include "settings/settings_key.h"
 
 namespace {
 
-constexpr const char* keyPath = "Software\\Vantorel\\Screensavers\\Orbivane";
+constexpr const char* keyPath = settingsKey::path;
 
 TEST(FlightSaverSettings, StartUpStoresAFirstRunOutsideThePreview) {
     SaverRig rig("s.scr /t");

@@ -17,8 +17,8 @@ class ShippedPath : public ::testing::TestWithParam<int> {};
 TEST_P(ShippedPath, MeetsEveryRule) {
     const pathcheck::PathFacts* facts = pathcheck::factsForResource(GetParam());
     ASSERT_NE(facts, nullptr);
-    const std::string text = readCameraPathFile(facts->fileName);
-    ASSERT_FALSE(text.empty()) << facts->fileName;
+    const std::string text = readCameraPathFile(cameraPathFileName(facts->resourceId));
+    ASSERT_FALSE(text.empty()) << cameraPathFileName(facts->resourceId);
     const pathcheck::CheckReport report = pathcheck::checkPathText(text, *facts);
     EXPECT_TRUE(report.passed()) << pathcheck::describeReport(report, *facts);
     EXPECT_EQ(report.bodiesPassed & 1u, 0u) << "came near the Sun";
@@ -31,7 +31,7 @@ TEST(ShippedPath, QuickAndSlowFlightsVisitEveryPlanet) {
     for (int id : {170, 175}) {
         const pathcheck::PathFacts* facts = pathcheck::factsForResource(id);
         const pathcheck::CheckReport report =
-            pathcheck::checkPathText(readCameraPathFile(facts->fileName), *facts);
+            pathcheck::checkPathText(readCameraPathFile(cameraPathFileName(facts->resourceId)), *facts);
         EXPECT_EQ(report.bodiesPassed, pathcheck::allPlanets) << id;
     }
 }
@@ -77,7 +77,7 @@ class CheckerFinds : public ::testing::TestWithParam<Flaw> {};
 
 TEST_P(CheckerFinds, FlawInQuickTravel) {
     const pathcheck::PathFacts* facts = pathcheck::factsForResource(170);
-    const std::string good = readCameraPathFile(facts->fileName);
+    const std::string good = readCameraPathFile(cameraPathFileName(facts->resourceId));
     const std::string bad = GetParam().apply(good);
     ASSERT_NE(bad, good);
     EXPECT_FALSE(pathcheck::checkPathText(bad, *facts).passed());
@@ -135,7 +135,7 @@ class CheckerFindsBroken : public ::testing::TestWithParam<BrokenRule> {};
 TEST_P(CheckerFindsBroken, Rule) {
     const BrokenRule& c = GetParam();
     const pathcheck::PathFacts* facts = pathcheck::factsForResource(c.resourceId);
-    const std::string good = readCameraPathFile(facts->fileName);
+    const std::string good = readCameraPathFile(cameraPathFileName(facts->resourceId));
     const std::string bad = c.apply(good);
     ASSERT_NE(bad, good);
     const pathcheck::CheckReport report = pathcheck::checkPathText(bad, *facts);

@@ -4,6 +4,7 @@
 
 #include "testing/memory_store.h"
 #include "settings/stored_settings.h"
+#include "settings/settings_key.h"
 
 // The per-screen step, logged with what it saw of the key it was given.
 class FakeScreenSettings : public ScreenSettingsPass {
@@ -30,7 +31,7 @@ private:
 
 // A record, the host's flag and a store, as the saver holds them.
 struct SettingsRig {
-    static constexpr const char* keyPath = "Software\\Vantorel\\Screensavers\\Orbivane";
+    static constexpr const char* keyPath = settingsKey::path;
 
     MemoryStore store;
     FakeScreenSettings screens{store, keyPath};

@@ -6,6 +6,7 @@
 #include "settings_dialog_session.h"
 #include "settings_dialog_template.h"
 #include "settings_registry.h"
+#include "resource_ids.h"
 
 #include <commctrl.h>
 
@@ -89,22 +90,22 @@ void displayDialogOneAdapter(Report& report, const ScenarioArguments&) {
         return;
     }
     expectTemplateLayout(report, dialog, oneAdapterDialogTemplate());
-    const std::string name = windowText(GetDlgItem(dialog, 2002));
+    const std::string name = windowText(GetDlgItem(dialog, IDC_ADAPTER_NAME));
     report.expect(!name.empty() && name == primaryDeviceDescription(),
                   "the adapter's name is the display device's \"%s\" (got \"%s\")",
                   primaryDeviceDescription().c_str(), name.c_str());
-    const std::string status = windowText(GetDlgItem(dialog, 2003));
+    const std::string status = windowText(GetDlgItem(dialog, IDC_RENDERING_STATUS));
     report.expect(status == hardwareStatus, "the status reads \"%s\" (got \"%s\")", hardwareStatus,
                   status.c_str());
-    const std::vector<std::string> modes = comboEntries(GetDlgItem(dialog, 2011));
+    const std::vector<std::string> modes = comboEntries(GetDlgItem(dialog, IDC_DISPLAY_MODE_LIST));
     report.expect(!modes.empty() && modes.front() == automaticEntry,
                   "the mode list starts with \"%s\"", automaticEntry);
     report.expect(indexOf(modes, desktopModeEntry) >= 0,
                   "the mode list holds \"%s\" among %u entries", desktopModeEntry,
                   static_cast<unsigned>(modes.size()));
-    report.expect(SendDlgItemMessageA(dialog, 2011, CB_GETCURSEL, 0, 0) == 0,
+    report.expect(SendDlgItemMessageA(dialog, IDC_DISPLAY_MODE_LIST, CB_GETCURSEL, 0, 0) == 0,
                   "\"%s\" is selected", automaticEntry);
-    chooseEntry(dialog, 2011, indexOf(modes, desktopModeEntry));
+    chooseEntry(dialog, IDC_DISPLAY_MODE_LIST, indexOf(modes, desktopModeEntry));
     postClick(dialog, IDOK);
     report.expect(waitUntilClosed(dialog), "OK closes \"%s\"", displayDialogCaption);
     postClick(settingsDialog, IDOK);
@@ -124,8 +125,8 @@ namespace {
 
 // The second monitor drives an adapter: showing nothing on it reaches "Screen 2".
 void leaveSecondMonitorBlack(Report& report, HWND dialog) {
-    clickButton(dialog, 2008);
-    report.expect(!IsWindowEnabled(GetDlgItem(dialog, 2011)),
+    clickButton(dialog, IDC_MONITOR_BLACK);
+    report.expect(!IsWindowEnabled(GetDlgItem(dialog, IDC_DISPLAY_MODE_LIST)),
                   "\"Display &nothing on this monitor\" disables the mode list");
 }
 
@@ -139,12 +140,12 @@ void expectSecondMonitorBlack(Report& report) {
 // The second monitor has no adapter: its page changes nothing, and the one
 // choice it offers is the general one.
 void chooseSameImageOnLockedPage(Report& report, HWND dialog) {
-    report.expect(windowText(GetDlgItem(dialog, 2003)) == noAdapterStatus,
+    report.expect(windowText(GetDlgItem(dialog, IDC_RENDERING_STATUS)) == noAdapterStatus,
                   "the page says \"%s\"", noAdapterStatus);
-    report.expect(!IsWindowEnabled(GetDlgItem(dialog, 2007)) && !IsWindowEnabled(GetDlgItem(dialog, 2011)) &&
-                      comboEntries(GetDlgItem(dialog, 2011)).empty(),
+    report.expect(!IsWindowEnabled(GetDlgItem(dialog, IDC_MONITOR_SHOW)) && !IsWindowEnabled(GetDlgItem(dialog, IDC_DISPLAY_MODE_LIST)) &&
+                      comboEntries(GetDlgItem(dialog, IDC_DISPLAY_MODE_LIST)).empty(),
                   "its usage buttons are disabled and its mode list is empty and disabled");
-    clickButton(dialog, 2015);
+    clickButton(dialog, IDC_ALL_SCREENS_SAME);
 }
 
 void expectSameImageOnly(Report& report) {
@@ -166,8 +167,8 @@ void displayDialogMonitors(Report& report, const ScenarioArguments&) {
     if (!dialog) {
         return;
     }
-    const HWND tabs = GetDlgItem(dialog, 2000);
-    if (!report.expect(tabs != nullptr && GetDlgItem(dialog, 1029) == nullptr,
+    const HWND tabs = GetDlgItem(dialog, IDC_MONITOR_TABS);
+    if (!report.expect(tabs != nullptr && GetDlgItem(dialog, IDC_USE_DESKTOP) == nullptr,
                        "it is the dialog with monitor tabs and no \"Use Desktop Settings\"")) {
         return;
     }
@@ -182,9 +183,9 @@ void displayDialogMonitors(Report& report, const ScenarioArguments&) {
     if (!report.expect(clickTab(saver.id(), tabs, 1), "a click selects the second tab")) {
         return;
     }
-    const bool hasAdapter = IsWindowEnabled(GetDlgItem(dialog, 2008)) != FALSE;
-    report.note("the second page names \"%s\": \"%s\"", windowText(GetDlgItem(dialog, 2002)).c_str(),
-                windowText(GetDlgItem(dialog, 2003)).c_str());
+    const bool hasAdapter = IsWindowEnabled(GetDlgItem(dialog, IDC_MONITOR_BLACK)) != FALSE;
+    report.note("the second page names \"%s\": \"%s\"", windowText(GetDlgItem(dialog, IDC_ADAPTER_NAME)).c_str(),
+                windowText(GetDlgItem(dialog, IDC_RENDERING_STATUS)).c_str());
     if (hasAdapter) {
         leaveSecondMonitorBlack(report, dialog);
     } else {

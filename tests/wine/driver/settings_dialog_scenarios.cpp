@@ -5,6 +5,7 @@
 #include "settings_dialog_session.h"
 #include "settings_dialog_template.h"
 #include "settings_registry.h"
+#include "resource_ids.h"
 
 #include <commctrl.h>
 
@@ -35,19 +36,19 @@ const char* const settingsValueNames[] = {
 
 // The track bar, three boxes, a radio button, "Custom" and a typed path.
 void changeControls(Report& report, HWND dialog) {
-    SendDlgItemMessageA(dialog, 1002, TBM_SETPOS, TRUE, fastestSpeedPosition);
-    clickButton(dialog, 2228);
-    clickButton(dialog, 1038);
-    clickButton(dialog, 1023);
-    clickButton(dialog, 2223);
-    clickButton(dialog, 1033);
-    SetDlgItemTextA(dialog, 1015, typedSoundPath);
-    report.expect(IsDlgButtonChecked(dialog, 2223) == BST_CHECKED &&
-                      IsDlgButtonChecked(dialog, 2220) == BST_UNCHECKED,
+    SendDlgItemMessageA(dialog, IDC_CAMERA_SPEED, TBM_SETPOS, TRUE, fastestSpeedPosition);
+    clickButton(dialog, IDC_SHOW_FPS);
+    clickButton(dialog, IDC_SHOW_DUST);
+    clickButton(dialog, IDC_MORE_AMBIENT);
+    clickButton(dialog, IDC_CAMERA_PLANET_JUMPING);
+    clickButton(dialog, IDC_AUDIO_CUSTOM);
+    SetDlgItemTextA(dialog, IDC_AUDIO_PATH, typedSoundPath);
+    report.expect(IsDlgButtonChecked(dialog, IDC_CAMERA_PLANET_JUMPING) == BST_CHECKED &&
+                      IsDlgButtonChecked(dialog, IDC_CAMERA_SLOW_ACROSS) == BST_UNCHECKED,
                   "\"planet jumping\" is the one camera checked");
-    report.expect(IsDlgButtonChecked(dialog, 1014) == BST_UNCHECKED,
+    report.expect(IsDlgButtonChecked(dialog, IDC_AUDIO_DEFAULT) == BST_UNCHECKED,
                   "\"Custom\" cleared \"Default\"");
-    report.expect(IsWindowEnabled(GetDlgItem(dialog, 1015)) && IsWindowEnabled(GetDlgItem(dialog, 1016)),
+    report.expect(IsWindowEnabled(GetDlgItem(dialog, IDC_AUDIO_PATH)) && IsWindowEnabled(GetDlgItem(dialog, IDC_AUDIO_BROWSE)),
                   "\"Custom\" enabled the path and its button");
 }
 
@@ -118,7 +119,7 @@ void settingsDialogCancel(Report& report, const ScenarioArguments&) {
     report.expect(before[1].exists, "opening the dialog stored the settings");
     changeControls(report, dialog);
     if (const HWND display = openDisplayDialog(report, saver, dialog)) {
-        clickButton(display, 1029);
+        clickButton(display, IDC_USE_DESKTOP);
         postClick(display, IDOK);
         report.expect(waitUntilClosed(display), "OK closes \"%s\"", displayDialogCaption);
     }
@@ -202,9 +203,9 @@ void settingsDialogChoosers(Report& report, const ScenarioArguments&) {
     if (!dialog) {
         return;
     }
-    clickButton(dialog, 1033);
-    const std::string pathBefore = windowText(GetDlgItem(dialog, 1015));
-    if (const HWND files = openOwnedDialog(report, saver, dialog, 1016, "Open")) {
+    clickButton(dialog, IDC_AUDIO_CUSTOM);
+    const std::string pathBefore = windowText(GetDlgItem(dialog, IDC_AUDIO_PATH));
+    if (const HWND files = openOwnedDialog(report, saver, dialog, IDC_AUDIO_BROWSE, "Open")) {
         const std::vector<std::string> filters = comboEntries(GetDlgItem(files, fileTypeList));
         report.expect(filters == std::vector<std::string>{"mp3 file (*.mp3)", "All files (*.*)"},
                       "its file types are the mp3 and all-files filters (%u entries)",
@@ -212,10 +213,10 @@ void settingsDialogChoosers(Report& report, const ScenarioArguments&) {
         report.expect(SendDlgItemMessageW(files, fileTypeList, CB_GETCURSEL, 0, 0) == 0,
                       "the mp3 filter is selected");
         cancelDialog(report, files, "Open");
-        report.expect(windowText(GetDlgItem(dialog, 1015)) == pathBefore,
+        report.expect(windowText(GetDlgItem(dialog, IDC_AUDIO_PATH)) == pathBefore,
                       "the path shows what it showed before");
     }
-    if (const HWND colours = openOwnedDialog(report, saver, dialog, 1017, "Color")) {
+    if (const HWND colours = openOwnedDialog(report, saver, dialog, IDC_FONT_COLOUR, "Color")) {
         cancelDialog(report, colours, "Color");
     }
     postClick(dialog, IDCANCEL);
@@ -235,7 +236,7 @@ COLORREF screenPixel(int x, int y) {
 // dialog paints when it gets to it.
 bool swatchShows(HWND dialog, COLORREF fill, COLORREF frame) {
     RECT swatch{};
-    GetWindowRect(GetDlgItem(dialog, 1018), &swatch);
+    GetWindowRect(GetDlgItem(dialog, IDC_COLOUR_SWATCH), &swatch);
     const int middleY = (swatch.top + swatch.bottom) / 2;
     return pollUntil(
         [&] {
@@ -257,7 +258,7 @@ void settingsDialogSwatch(Report& report, const ScenarioArguments&) {
     }
     report.expect(swatchShows(dialog, RGB(255, 255, 0), RGB(0, 0, 0)),
                   "the swatch shows the first run's yellow in a black frame");
-    clickButton(dialog, 1037);
+    clickButton(dialog, IDC_SHOW_PLANET_INFO);
     report.expect(swatchShows(dialog, GetSysColor(COLOR_WINDOW), RGB(100, 100, 100)),
                   "without planet infos it is an empty grey frame");
     postClick(dialog, IDCANCEL);

@@ -3,6 +3,7 @@
 #include "dialog_windows.h"
 #include "saver_session.h"
 #include "settings_dialog_template.h"
+#include "resource_ids.h"
 
 HWND openSettingsDialog(Report& report, ChildProcess& saver, const std::string& arguments) {
     if (!startSaver(report, saver, arguments)) {
@@ -15,7 +16,7 @@ HWND openSettingsDialog(Report& report, ChildProcess& saver, const std::string& 
 }
 
 HWND openDisplayDialog(Report& report, ChildProcess& saver, HWND settingsDialog) {
-    postClick(settingsDialog, 1006);
+    postClick(settingsDialog, IDC_DISPLAY_SETTINGS);
     const HWND dialog = waitForDialog(saver, displayDialogCaption);
     if (report.expect(dialog != nullptr, "\"&Display Settings...\" opens \"%s\"",
                       displayDialogCaption)) {
