@@ -115,6 +115,7 @@ private:
 
     // Frame loop.
     Result runFrameLoop();
+    bool windowsGone();
     void drawFrame();
     bool prepareOutputForDrawing(ScreenOutput& output);
     void presentOutputs();

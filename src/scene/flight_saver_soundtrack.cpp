@@ -25,6 +25,7 @@ Result FlightSaver::startSoundtrack() {
 }
 
 void FlightSaver::updateSoundtrack() {
+    soundtrack_.playWhenOpened();
     if (scene_.soundtrackPoll().advance(appTime())) soundtrack_.restartIfFinished();
 }
 
