@@ -5,6 +5,7 @@
 #include "saver_session.h"
 #include "saver_windows.h"
 #include "scenarios.h"
+#include "screen_image.h"
 #include "screen_saver_flag.h"
 
 
@@ -257,6 +258,18 @@ void saverHugeFile(Report& report, const ScenarioArguments&) {
     report.expect(waitForDebugLogLines(presentTraceMark, 1, firstFrameMilliseconds),
                   "the flight starts within %lu ms while the file is still read",
                   firstFrameMilliseconds);
+    RECT area{};
+    GetWindowRect(window, &area);
+    ScreenImage shown = ScreenImage::capture(area);
+    report.expect(pollUntil(
+                      [&] {
+                          shown = ScreenImage::capture(area);
+                          const RECT drawn = shown.nonBlackBounds();
+                          return drawn.right > drawn.left;
+                      },
+                      firstFrameMilliseconds),
+                  "the screen shows the flight");
+    shown.saveBitmap("huge-file-flight.bmp");
     postKeyPress(window);
     expectExitsWithZero(report, saver, "a key press while the file is still read");
     const RecordedSound sound = readRecording(report);
