@@ -161,6 +161,7 @@ private:
     void animateMessageBox();
     float messageBoxTimeStep();
     void stepMessageBox(MonitorRecord& monitor, float dt);
+    Rect messageArea(const MonitorRecord& monitor);
     MonitorRecord* monitorOfWindow(WindowHandle window);
 
     // Painting.

@@ -43,6 +43,7 @@ const NamedScenario scenarios[] = {
     {"preview-stores-nothing", previewStoresNothing},
     {"settings-dialog-layout", settingsDialogLayout},
     {"settings-dialog-ok", settingsDialogOk},
+    {"settings-dialog-typed-path", settingsDialogTypedPath},
     {"settings-dialog-cancel", settingsDialogCancel},
     {"settings-dialog-owner", settingsDialogOwner},
     {"settings-dialogs-fit", settingsDialogsFit},

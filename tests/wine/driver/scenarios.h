@@ -46,6 +46,7 @@ void previewStoresNothing(Report& report, const ScenarioArguments& arguments);
 
 void settingsDialogLayout(Report& report, const ScenarioArguments& arguments);
 void settingsDialogOk(Report& report, const ScenarioArguments& arguments);
+void settingsDialogTypedPath(Report& report, const ScenarioArguments& arguments);
 void settingsDialogCancel(Report& report, const ScenarioArguments& arguments);
 void settingsDialogOwner(Report& report, const ScenarioArguments& arguments);
 void settingsDialogsFit(Report& report, const ScenarioArguments& arguments);
