@@ -1,6 +1,8 @@
-"""Checks of single pictures: planet maps (closed at the wrap and the poles, and
-showing their body), sprites (a shape that fades out well inside the border), the
-ring's bands and the name labels. Images are floats in [0, 1], top row first."""
+"""Checks of single pictures: planet maps (closed at the wrap and the poles, showing
+their body, and the giants banded in the saver's own light), sprites (a shape that
+fades out well inside the border, with no hard edge), the ring's bands and how it
+shows where it crosses Saturn, and the name labels. Images are floats in [0, 1], top
+row first."""
 import numpy as np
 
 import as_drawn

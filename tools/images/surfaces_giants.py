@@ -42,8 +42,10 @@ NEPTUNE_BANDS = ((-90, (0.12, 0.18, 0.50)), (-62, (0.10, 0.16, 0.44)), (-48, (0.
                  (-30, (0.12, 0.20, 0.52)), (-12, (0.28, 0.45, 1.00)), (8, (0.26, 0.42, 0.96)),
                  (24, (0.12, 0.21, 0.54)), (40, (0.24, 0.38, 0.92)), (62, (0.11, 0.18, 0.46)),
                  (90, (0.14, 0.22, 0.54)))
-DARK_SPOT = dict(latitude=np.radians(-22), longitude=-1.2, size=(0.26, 0.12),
+DARK_SPOT = dict(latitude=np.radians(-22), longitude=-1.2, size=(0.32, 0.14),
                  colour=(0.04, 0.07, 0.22), cloud=(0.92, 0.95, 1.0))
+# A second, smaller dark spot on the far side, so one is in sight more often.
+SMALL_DARK_SPOT = dict(latitude=np.radians(-54), longitude=1.9, size=(0.14, 0.07))
 STREAKS = (0.90, 0.94, 1.0)
 
 
@@ -98,9 +100,11 @@ def neptune(directions):
     colour *= (1 + 0.06 * _zonal_streaks(directions, noise, 16.0))[..., None]
     oval = _oval(directions, DARK_SPOT)
     colour = mix(colour, DARK_SPOT["colour"], 1 - smoothstep(0.7, 1.1, oval))
+    small = _oval(directions, SMALL_DARK_SPOT)
+    colour = mix(colour, DARK_SPOT["colour"], 0.9 * (1 - smoothstep(0.6, 1.1, small)))
     companion = dict(DARK_SPOT, latitude=DARK_SPOT["latitude"] - 0.13, size=(0.16, 0.025))
     cloud = 1 - smoothstep(0.3, 1.0, _oval(directions, companion))
     colour = mix(colour, DARK_SPOT["cloud"], 0.8 * cloud)
     streaks = _zonal_streaks(directions, Noise(NEPTUNE_SEED + 1), 22.0)
     streaks = smoothstep(0.50, 0.85, streaks * 2.5)
-    return np.clip(mix(colour, STREAKS, 0.6 * streaks), 0, 1)
+    return np.clip(mix(colour, STREAKS, 0.8 * streaks), 0, 1)
