@@ -2,13 +2,14 @@
 # What one frame costs end to end: the real saver in its windowed mode under
 # Wine, once with Wine's Direct3D command-stream thread as Wine sets it (on) and
 # once with it off, as the installer and run.sh set it for the saver under Wine;
-# and beside them Debian's OpenGL planet hack glplanet drawing the same area on
-# the same virtual display, one after the other. For each: the frame rate (the
-# saver's "fps N" debugger lines; glplanet's buffer swaps, counted by a preloaded
-# library) and the CPU seconds its process spent per frame, all threads counted.
+# the native hack in a window of its own; and beside them Debian's OpenGL planet
+# hack glplanet drawing the same area on the same virtual display, one after the
+# other. For each: the frame rate (the saver's "fps N" debugger lines; glplanet's
+# buffer swaps, counted by a preloaded library) and the CPU seconds its process
+# spent per frame, all threads counted.
 #   bench/frame_cost/frame_cost.sh [seconds]       (default 20, for each program)
-# Needs the Windows build (build/windows) and, for a quick start, the Wine
-# template prefix of the native tree's tests.
+# Needs the Windows build (build/windows), the native hack (build/native/orbivane)
+# and, for a quick start, the Wine template prefix of the native tree's tests.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -24,6 +25,8 @@ source "$repo/scripts/wine-session.sh"
 wine_session_require_tools
 [[ -x "$glplanet" ]] || { echo "missing $glplanet (xscreensaver-gl-extra)" >&2; exit 1; }
 [[ -f "$repo/build/windows/orbivane.scr" ]] || { echo "build the Windows tree first" >&2; exit 1; }
+native="$repo/build/native/orbivane"
+[[ -x "$native" ]] || { echo "build the native tree first" >&2; exit 1; }
 
 mkdir -p "$work"
 cc -shared -fPIC -O2 -o "$work/swap_counter.so" "$here/swap_counter.c" -ldl
@@ -84,12 +87,17 @@ saver_under_wine() {
     measure "$work/saver-csmt-$1.log" "$WINE_SESSION_WINE" "$repo/build/windows/orbivane.scr" /t
   wine_session_stop_wine
 }
+# The hack's own window has the windowed mode's client area and place.
+native_hack() {
+  ORBIVANE_DEBUG_OUTPUT=1 measure "$work/native.log" "$native" -window
+}
 glplanet_alone() {
   LD_PRELOAD="$work/swap_counter.so" measure "$work/glplanet.log" "$glplanet" -geometry "$area"
 }
 
 add_row orbivane-wine-csmt-on saver_under_wine default
 add_row orbivane-wine-csmt-off saver_under_wine off
+add_row orbivane-native native_hack
 add_row glplanet glplanet_alone
 
 read -r _ peer_fps _ peer_cost <<<"${rows[-1]}"
