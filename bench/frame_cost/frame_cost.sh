@@ -85,7 +85,6 @@ saver_under_wine() {
   wine_session_set_saver_command_stream "$1"
   WINEDEBUG="-all,+debugstr" \
     measure "$work/saver-csmt-$1.log" "$WINE_SESSION_WINE" "$repo/build/windows/orbivane.scr" /t
-  wine_session_stop_wine
 }
 # The hack's own window has the windowed mode's client area and place.
 native_hack() {
@@ -95,8 +94,12 @@ glplanet_alone() {
   LD_PRELOAD="$work/swap_counter.so" measure "$work/glplanet.log" "$glplanet" -geometry "$area"
 }
 
+# A row's line arrives before its subshell ends, so Wine is stopped out here:
+# the next row starts only once the last one's Wine is gone.
 add_row orbivane-wine-csmt-on saver_under_wine default
+wine_session_stop_wine
 add_row orbivane-wine-csmt-off saver_under_wine off
+wine_session_stop_wine
 add_row orbivane-native native_hack
 add_row glplanet glplanet_alone
 
