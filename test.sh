@@ -13,11 +13,16 @@ jobs="$(nproc)"
 # shellcheck source=scripts/build-trees.sh
 source scripts/build-trees.sh
 
-echo "test: building the Windows tree (build/windows)"
-build_windows_tree
-
-echo "test: building the native tree (build/native)"
-build_native_tree
+# The unit tier is native alone; every other tier needs the Windows tree.
+if [[ "$label" == unit ]]; then
+  echo "test: building the native tree (build/native)"
+  build_native_tree --without-windows-tree
+else
+  echo "test: building the Windows tree (build/windows)"
+  build_windows_tree
+  echo "test: building the native tree (build/native)"
+  build_native_tree
+fi
 
 echo "test: packaging the native hack (build/linux)"
 package_linux_hack

@@ -1,5 +1,6 @@
-// Cost of the soundtrack's share of a frame: the poll clock every frame, and
-// the question to the graph whether the track has ended every 1.5 s.
+// Cost of the soundtrack's share of a frame: the check for a rendered file and
+// the poll clock every frame, and the question to the graph whether the track
+// has ended every 1.5 s.
 #include <benchmark/benchmark.h>
 
 #include "audio/poll_clock.h"
@@ -10,7 +11,11 @@ namespace {
 // A graph that plays for ever and answers at once.
 class NullGraph : public MediaGraph {
 public:
-    Result renderFile(const char*) override { return result::ok; }
+    Result beginRender(const char*) override { return result::ok; }
+    bool renderEnded(Result& rendered) override {
+        rendered = result::ok;
+        return true;
+    }
     Result run() override { return result::ok; }
     Result stop() override { return result::ok; }
     Result seekToStart() override { return result::ok; }
@@ -39,9 +44,10 @@ void soundtrackStepPerFrame(benchmark::State& state) {
     soundtrack.initialiseMedia();
     soundtrack.startPlayer(settings);
     SoundtrackPollClock pollClock;
-    float appTime = 0;
+    double appTime = 0;
     for (auto _ : state) {
-        appTime += 1.0f / 60.0f;
+        appTime += 1.0 / 60.0;
+        soundtrack.playWhenOpened();
         if (pollClock.advance(appTime)) soundtrack.restartIfFinished();
         benchmark::DoNotOptimize(pollClock.pollClock);
     }

@@ -19,11 +19,14 @@ build_windows_tree() {
   cmake --build "$tree" --parallel "$BUILD_TREES_JOBS"
 }
 
+# With --without-windows-tree, a tree that has not named the Windows tree yet
+# builds without the Wine tests, which need it.
 build_native_tree() {
-  local tree="$BUILD_TREES_REPO/build/native"
+  local tree="$BUILD_TREES_REPO/build/native" windows=()
+  [[ "${1:-}" == --without-windows-tree ]] ||
+    windows=(-DORBIVANE_WINDOWS_BUILD="$BUILD_TREES_REPO/build/windows")
   cmake -S "$BUILD_TREES_REPO" -B "$tree" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DORBIVANE_WINDOWS_BUILD="$BUILD_TREES_REPO/build/windows" >/dev/null
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo "${windows[@]}" >/dev/null
   cmake --build "$tree" --parallel "$BUILD_TREES_JOBS"
 }
 

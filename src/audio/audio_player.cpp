@@ -6,10 +6,17 @@ Result AudioPlayer::open(const char* path) {
     close();
     const Result created = media_.createGraph(graph_);
     if (failed(created)) return created;
-    const Result rendered = graph_->renderFile(path);
-    if (failed(rendered)) return rendered;
-    state_ = State::Stopped;
+    const Result begun = graph_->beginRender(path);
+    if (failed(begun)) return begun;
+    opening_ = true;
     return result::ok;
+}
+
+bool AudioPlayer::finishOpening(Result& rendered) {
+    if (!opening_ || !graph_->renderEnded(rendered)) return false;
+    opening_ = false;
+    if (succeeded(rendered)) state_ = State::Stopped;
+    return true;
 }
 
 Result AudioPlayer::play() {
@@ -46,4 +53,5 @@ bool AudioPlayer::hasFinished() {
 void AudioPlayer::close() {
     graph_.reset();
     state_ = State::Closed;
+    opening_ = false;
 }

@@ -20,9 +20,16 @@ public:
     AudioPlayer(const AudioPlayer&) = delete;
     AudioPlayer& operator=(const AudioPlayer&) = delete;
 
-    // Closes first. A file that does not render leaves the player Closed with
-    // its graph kept until the next open or close.
+    // Closes first, then starts rendering the file into a new graph; the
+    // player stays Closed until finishOpening sees the file rendered. A file
+    // that does not render leaves it Closed with its graph kept until the next
+    // open or close.
     Result open(const char* path);
+    // True while the file given to open is still rendering.
+    bool opening() const { return opening_; }
+    // Never blocks: false while the file renders or when nothing is opening;
+    // once the render has ended, true with its result, and Stopped if it rendered.
+    bool finishOpening(Result& rendered);
     Result play();
     Result stop();
     // Stops (whatever that answers), then seeks to the start.
@@ -40,6 +47,7 @@ private:
     MediaSystem& media_;
     std::unique_ptr<MediaGraph> graph_;
     State state_ = State::Closed;
+    bool opening_ = false;
 };
 
 // The codes of calls made in the wrong state.

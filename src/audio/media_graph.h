@@ -11,8 +11,13 @@ class MediaGraph {
 public:
     virtual ~MediaGraph() = default;
 
-    // Builds the playback chain for the file; the path is in the ANSI code page.
-    virtual Result renderFile(const char* path) = 0;
+    // Starts building the playback chain for the file, where the build cannot
+    // hold up the caller: a huge file can take the decoders many seconds. The
+    // path is in the ANSI code page. A failure means the build never started.
+    virtual Result beginRender(const char* path) = 0;
+    // Never blocks: false while the build runs; once it has ended, true with
+    // its result. A graph may be destroyed while it builds; that never waits.
+    virtual bool renderEnded(Result& rendered) = 0;
     // Playback starts or stops asynchronously.
     virtual Result run() = 0;
     virtual Result stop() = 0;

@@ -6,7 +6,9 @@
 struct SoundtrackPollClock {
     static constexpr float interval = 1.5f;
 
-    float lastTime = 0;   // application time seen by the previous update
+    // Double, as the host keeps application time: a float sum would poll in
+    // quarter-second steps at hour 1000.
+    double lastTime = 0;  // application time seen by the previous update
     float pollClock = 0;  // time gathered since the last poll
 
     void reset() {
@@ -14,8 +16,8 @@ struct SoundtrackPollClock {
         pollClock = 0;
     }
     // True when a poll is due; the time gathered then starts again from 0.
-    bool advance(float appTime) {
-        pollClock += appTime - lastTime;
+    bool advance(double appTime) {
+        pollClock += static_cast<float>(appTime - lastTime);
         lastTime = appTime;
         if (pollClock <= interval) return false;
         pollClock = 0;

@@ -9,14 +9,26 @@ Result Soundtrack::initialiseMedia() {
     return initialised;
 }
 
+namespace {
+// With both options on the default soundtrack wins, whether it opens or not;
+// null when neither is on.
+const char* chosenTrack(const SaverSettings& settings) {
+    if (settings.defaultAudioOn != 0) return settings.defaultAudioPath;
+    if (settings.customAudioOn != 0) return settings.customAudioPath;
+    return nullptr;
+}
+}  // namespace
+
 void Soundtrack::startPlayer(const SaverSettings& settings) {
     player_.reset(new (std::nothrow) AudioPlayer(media_));
     if (!player_) return;  // no memory for it: silence
-    // Each open closes the one before: with both options on the default wins.
-    Result opened = result::fail;
-    if (settings.customAudioOn != 0) opened = player_->open(settings.customAudioPath);
-    if (settings.defaultAudioOn != 0) opened = player_->open(settings.defaultAudioPath);
-    if (failed(opened)) return;
+    const char* track = chosenTrack(settings);
+    if (track) player_->open(track);
+}
+
+void Soundtrack::playWhenOpened() {
+    Result rendered = result::fail;
+    if (!player_ || !player_->finishOpening(rendered) || failed(rendered)) return;
     player_->setVolume(volume);
     player_->play();
 }

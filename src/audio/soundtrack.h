@@ -22,9 +22,11 @@ public:
     bool hasPlayer() const { return player_ != nullptr; }
     // The media runtime's answer; a failure is the caller's to report.
     Result initialiseMedia();
-    // Makes the player and plays the chosen file at `volume`. A file that does
+    // Makes the player and starts opening the chosen file. A file that does
     // not open means silence, never an error.
     void startPlayer(const SaverSettings& settings);
+    // Once a frame: plays the chosen file at `volume` as soon as it has rendered.
+    void playWhenOpened();
     // Plays the track again from the start if it has ended.
     void restartIfFinished();
     // Stops and ends the player, then the media runtime that initialiseMedia started.

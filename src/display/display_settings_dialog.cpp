@@ -23,10 +23,6 @@ void enableEach(ControlSurface& controls, const int (&ids)[N], bool enabled) {
     for (int id : ids) controls.enable(id, enabled);
 }
 
-void enableModeControls(ControlSurface& controls, bool enabled) {
-    enableEach(controls, modeControls, enabled);
-}
-
 std::uint32_t statusStringFor(const AdapterRecord* adapter) {
     if (adapter && adapter->hardwareFound && adapter->hardwareUsable && !adapter->hardwareDisabled)
         return IDS_RENDERING_HARDWARE;
@@ -81,10 +77,21 @@ AdapterRecord* DisplaySettingsDialog::currentAdapter(ControlSurface& controls) c
 void DisplaySettingsDialog::initialise(ControlSurface& controls) {
     addMonitorTabs(controls);
     saveRecords();
-    fillMonitorPage(controls);
     controls.setChecked(IDC_ALL_SCREENS_SAME, target_.allScreensSame);
     controls.setChecked(IDC_USE_DESKTOP, target_.desktopMode);
-    if (target_.desktopMode) controls.enable(IDC_DISPLAY_MODE_LIST, false);
+    fillMonitorPage(controls);
+}
+
+// Template 201 has no box for the desktop setting; it stays as it was there.
+bool DisplaySettingsDialog::desktopModeSet(ControlSurface& controls) const {
+    return hasTabs() ? target_.desktopMode : controls.isChecked(IDC_USE_DESKTOP);
+}
+
+// The mode controls serve a monitor that shows the saver; the list also stays
+// locked on every page while the desktop's mode wins over a listed one.
+void DisplaySettingsDialog::enableModeControls(ControlSurface& controls) {
+    enableEach(controls, modeControls, !controls.isChecked(IDC_MONITOR_BLACK));
+    if (desktopModeSet(controls)) controls.enable(IDC_DISPLAY_MODE_LIST, false);
 }
 
 void DisplaySettingsDialog::addMonitorTabs(ControlSurface& controls) {
@@ -121,7 +128,7 @@ void DisplaySettingsDialog::fillMonitorPage(ControlSurface& controls) {
     controls.setChecked(IDC_MONITOR_SHOW, !black);
     controls.setChecked(IDC_MONITOR_BLACK, black);
     enableEach(controls, usageControls, usable);
-    enableModeControls(controls, !controls.isChecked(IDC_MONITOR_BLACK));
+    enableModeControls(controls);
 
     controls.clearList(IDC_DISPLAY_MODE_LIST);
     if (adapter) fillModeList(controls, *adapter);
@@ -155,9 +162,7 @@ void DisplaySettingsDialog::clicked(ControlSurface& controls, int id) {
         case IDC_ALL_SCREENS_SAME:
             target_.allScreensSame = controls.isChecked(IDC_ALL_SCREENS_SAME);
             break;
-        case IDC_USE_DESKTOP:
-            controls.enable(IDC_DISPLAY_MODE_LIST, !controls.isChecked(IDC_USE_DESKTOP));
-            break;
+        case IDC_USE_DESKTOP: enableModeControls(controls); break;
         case IDC_OK: confirm(controls); break;
         case IDC_CANCEL: cancel(controls); break;
         default: break;
@@ -172,7 +177,7 @@ void DisplaySettingsDialog::selectionChanged(ControlSurface& controls, int id) {
 void DisplaySettingsDialog::usageClicked(ControlSurface& controls) {
     const bool black = controls.isChecked(IDC_MONITOR_BLACK);
     if (AdapterRecord* adapter = currentAdapter(controls)) adapter->leaveBlack = black;
-    enableModeControls(controls, !black);
+    enableModeControls(controls);
 }
 
 void DisplaySettingsDialog::modeChosen(ControlSurface& controls) {

@@ -34,6 +34,8 @@ private:
     AdapterRecord* currentAdapter(ControlSurface& controls) const;
     void addMonitorTabs(ControlSurface& controls);
     void saveRecords();
+    bool desktopModeSet(ControlSurface& controls) const;
+    void enableModeControls(ControlSurface& controls);
     void fillModeList(ControlSurface& controls, const AdapterRecord& adapter);
     void usageClicked(ControlSurface& controls);
     void modeChosen(ControlSurface& controls);

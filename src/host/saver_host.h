@@ -115,6 +115,7 @@ private:
 
     // Frame loop.
     Result runFrameLoop();
+    bool windowsGone();
     void drawFrame();
     bool prepareOutputForDrawing(ScreenOutput& output);
     void presentOutputs();
@@ -160,6 +161,7 @@ private:
     void animateMessageBox();
     float messageBoxTimeStep();
     void stepMessageBox(MonitorRecord& monitor, float dt);
+    Rect messageArea(const MonitorRecord& monitor);
     MonitorRecord* monitorOfWindow(WindowHandle window);
 
     // Painting.

@@ -34,12 +34,24 @@ Result SaverHost::runFrameLoop() {
             continue;
         }
         services_.system.sleep(sleepBeforeFrameMs);
+        if (windowsGone()) {
+            shutDown();  // its quit message ends the loop
+            continue;
+        }
         if (errorPending_)
             animateMessageBox();
         else
             drawFrame();
     }
     return result::ok;
+}
+
+// A killed control panel takes the preview's window along without a message:
+// with its window, or the preview's parent, gone the saver would draw into
+// nothing for ever.
+bool SaverHost::windowsGone() {
+    if (!services_.windows.windowExists(mainWindow_)) return true;
+    return runMode_ == RunMode::Preview && !services_.windows.windowExists(parentWindow_);
 }
 
 void SaverHost::drawFrame() {

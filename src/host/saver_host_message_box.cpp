@@ -27,9 +27,7 @@ float SaverHost::messageBoxTimeStep() {
 void SaverHost::stepMessageBox(MonitorRecord& monitor, float dt) {
     WindowSystem& windows = services_.windows;
     const bool preview = runMode_ == RunMode::Preview;
-    const Rect area = runMode_ == RunMode::Saver
-                          ? windows.screenToClient(monitor.window, monitor.screenRect)
-                          : screenArea_;
+    const Rect area = messageArea(monitor);
     MessageBoxState& box = monitor.messageBox;
     if (!messageBox::isPlaced(box)) {
         messageBox::place(box, area, preview);
@@ -51,11 +49,18 @@ void SaverHost::stepMessageBox(MonitorRecord& monitor, float dt) {
     windows.updateWindow(monitor.window);
 }
 
+// Where a monitor's box moves and what is black around it: in full screen the
+// monitor in its window's coordinates, otherwise the one window's client area.
+Rect SaverHost::messageArea(const MonitorRecord& monitor) {
+    if (runMode_ != RunMode::Saver) return screenArea_;
+    return services_.windows.screenToClient(monitor.window, monitor.screenRect);
+}
+
+// The record that holds the window's box. The windowed modes keep theirs in the
+// first record wherever the window is, so the monitor under it does not tell.
 MonitorRecord* SaverHost::monitorOfWindow(WindowHandle window) {
-    const MonitorHandle nearest =
-        services_.monitors.monitorFromWindow(window, monitorDefault::toNearest);
     for (std::uint32_t i = 0; i < monitors_.count; ++i) {
-        if (nearest != 0 && monitors_.records[i].monitorHandle == nearest) return &monitors_.records[i];
+        if (window != 0 && monitors_.records[i].window == window) return &monitors_.records[i];
     }
     return nullptr;
 }
@@ -76,7 +81,7 @@ void SaverHost::paintMessageArea(WindowHandle window, PaintContext context) {
         windows.drawText(context, errorText_, text);
         windows.excludeClip(context, box);
     }
-    windows.fillBlack(context, windows.screenToClient(window, monitor->screenRect));
+    windows.fillBlack(context, messageArea(*monitor));
 }
 
 // ---------------------------------------------------------------------------

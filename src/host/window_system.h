@@ -58,6 +58,8 @@ public:
     virtual void killTimer(WindowHandle window, std::uint32_t id) = 0;
     virtual void hideCursor() = 0;
     virtual void showWindow(WindowHandle window, std::uint32_t command) = 0;
+    // False once the window is gone, also when no message said so.
+    virtual bool windowExists(WindowHandle window) = 0;
 
     // A rectangle in screen coordinates turned into the window's client ones.
     virtual Rect screenToClient(WindowHandle window, const Rect& screenRect) = 0;

@@ -87,7 +87,7 @@ private:
     void readFromKey(SettingsStore& store, StoreKey settingsKey) override;
     void writeToKey(SettingsStore& store, StoreKey settingsKey) override;
 
-    // The soundtrack steps (flight_saver_soundtrack.cpp).
+    // The soundtrack steps.
     bool audioActive() const;
     Result startSoundtrack();
     void updateSoundtrack();

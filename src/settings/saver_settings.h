@@ -8,6 +8,8 @@ struct FontColour {
 
 struct SaverSettings {
     static constexpr int pathCapacity = 260;  // bytes, with the terminator
+    // What a path that names no file holds, in the record and in the store.
+    static constexpr char blankPath[] = " ";
 
     std::int32_t cameraChoice = 0;  // 0 to 4, the camera flight
     std::uint8_t showFps = 0;

@@ -22,7 +22,7 @@ std::int32_t clampedCameraChoice(std::uint32_t stored) {
 void applyPreset(const SettingRow& row, SettingsFields fields, const SettingPreset& preset) {
     if (!preset.applies) return;
     if (row.kind == SettingKind::path)
-        bounded::copyText(fields.record.*row.path, " ");
+        bounded::copyText(fields.record.*row.path, SaverSettings::blankPath);
     else
         setFromStoredNumber(row, fields, preset.number);
 }

@@ -1,5 +1,8 @@
 #include "settings/settings_dialog.h"
 
+#include <cstring>
+
+#include "core/bounded_text.h"
 #include "resource_ids.h"
 #include "settings/camera_speed.h"
 
@@ -49,6 +52,19 @@ void enablePathControls(ControlSurface& controls, bool enabled) {
     controls.enable(IDC_AUDIO_BROWSE, enabled);
 }
 
+// The blank that stands for no file shows as an empty box: a space the user
+// cannot see would end up in front of what they type.
+void showSoundPath(ControlSurface& controls, const SaverSettings& settings) {
+    const bool blank = std::strcmp(settings.customAudioPath, SaverSettings::blankPath) == 0;
+    controls.setText(IDC_AUDIO_PATH, blank ? "" : settings.customAudioPath);
+}
+
+void takeSoundPath(ControlSurface& controls, SaverSettings& settings) {
+    controls.getText(IDC_AUDIO_PATH, settings.customAudioPath, SaverSettings::pathCapacity);
+    if (settings.customAudioPath[0] == 0)
+        bounded::copyText(settings.customAudioPath, SaverSettings::blankPath);
+}
+
 bool strictlyInside(const Rect& rect, std::int32_t x, std::int32_t y) {
     return x > rect.left && x < rect.right && y > rect.top && y < rect.bottom;
 }
@@ -67,7 +83,7 @@ void SettingsDialog::initialise(ControlSurface& controls) {
     controls.setTrackPosition(IDC_CAMERA_SPEED, cameraSpeed::indexOf(settings.cameraSpeed));
     for (const FlagBox& box : flagBoxes) controls.setChecked(box.id, settings.*box.flag != 0);
     checkCameraButton(controls, firstCameraButton + settings.cameraChoice);
-    controls.setText(IDC_AUDIO_PATH, settings.customAudioPath);
+    showSoundPath(controls, settings);
     enablePathControls(controls, settings.customAudioOn != 0);
     controls.enable(IDC_FONT_COLOUR, controls.isChecked(IDC_SHOW_PLANET_INFO));
 }
@@ -101,8 +117,7 @@ void SettingsDialog::confirm(ControlSurface& controls) {
     for (const FlagBox& box : flagBoxes) settings.*box.flag = controls.isChecked(box.id) ? 1 : 0;
     // With "Default" the edit shows the stored path; with "Custom" it holds what
     // the user chose or typed, and a typed path is what the user means to hear.
-    if (settings.defaultAudioOn || settings.customAudioOn)
-        controls.getText(IDC_AUDIO_PATH, settings.customAudioPath, SaverSettings::pathCapacity);
+    if (settings.defaultAudioOn || settings.customAudioOn) takeSoundPath(controls, settings);
     settings.cameraSpeed = cameraSpeed::factorAt(controls.trackPosition(IDC_CAMERA_SPEED));
     host_.storeSettings();
     controls.endDialog(dialogOk);
@@ -130,7 +145,7 @@ void SettingsDialog::customAudioClicked(ControlSurface& controls) {
 void SettingsDialog::browseSoundFile(ControlSurface& controls) {
     SaverSettings& settings = host_.settings();
     common_.chooseSoundFile(settings.customAudioPath, controls.window());
-    controls.setText(IDC_AUDIO_PATH, settings.customAudioPath);
+    showSoundPath(controls, settings);
 }
 
 void SettingsDialog::chooseFontColour(ControlSurface& controls) {

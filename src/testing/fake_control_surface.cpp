@@ -8,6 +8,12 @@ FakeControlSurface::FakeControlSurface(std::initializer_list<int> ids) {
     for (int id : ids) controls_[id];
 }
 
+std::vector<int> FakeControlSurface::ids() const {
+    std::vector<int> all;
+    for (const auto& [id, control] : controls_) all.push_back(id);
+    return all;
+}
+
 FakeControlSurface::Control* FakeControlSurface::find(int id) {
     const auto found = controls_.find(id);
     return found == controls_.end() ? nullptr : &found->second;

@@ -30,6 +30,7 @@ public:
     explicit FakeControlSurface(std::initializer_list<int> ids);
 
     bool has(int id) const { return controls_.count(id) != 0; }
+    std::vector<int> ids() const;  // ascending
     Control& control(int id);  // must exist
     const Control& control(int id) const;
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ public:
     int quitPosts = 0;
     int cursorHides = 0;
     std::vector<std::pair<WindowHandle, std::uint32_t>> shownWindows;
+    // Windows gone without a message, as when the process that owned them was killed.
+    std::set<WindowHandle> vanished;
+    // When set, shown windows are logged here too as "show <window> <command>",
+    // so a test sees them in order with what else it logs there.
+    std::vector<std::string>* journal = nullptr;
     int blackFills = 0;
     int failCreationNumber = 0;  // 1 = the first creation fails
     std::vector<std::pair<WindowHandle, Rect>> moves;
@@ -88,8 +94,11 @@ public:
     }
     void killTimer(WindowHandle, std::uint32_t id) override { timersKilled.push_back(id); }
     void hideCursor() override { ++cursorHides; }
+    bool windowExists(WindowHandle window) override { return window != 0 && !vanished.count(window); }
     void showWindow(WindowHandle window, std::uint32_t command) override {
         shownWindows.push_back({window, command});
+        if (journal)
+            journal->push_back("show " + std::to_string(window) + " " + std::to_string(command));
     }
 
     // Painting, by the window painted: its context is its handle times 100.

@@ -12,9 +12,15 @@ public:
         media_.calls.push_back("release");
     }
 
-    Result renderFile(const char* path) override {
-        media_.calls.push_back(std::string("render ") + path);
-        return media_.playableFiles.count(path) ? result::ok : scriptedMedia::fileNotFound;
+    Result beginRender(const char* path) override {
+        path_ = path;
+        return log(std::string("render ") + path, media_.beginRenderResults.next());
+    }
+    // Not logged: the saver asks once a frame.
+    bool renderEnded(Result& rendered) override {
+        if (media_.rendersHeld) return false;
+        rendered = media_.playableFiles.count(path_) ? result::ok : scriptedMedia::fileNotFound;
+        return true;
     }
     Result run() override { return log("run", media_.runResults.next()); }
     Result stop() override { return log("stop", media_.stopResults.next()); }
@@ -29,7 +35,7 @@ public:
     Result pollCompletion(std::int32_t& eventCode) override {
         media_.calls.push_back("poll");
         if (!media_.trackEnded) return scriptedMedia::timedOut;
-        eventCode = media::completeEvent;
+        eventCode = media_.endEvent;
         return result::ok;
     }
 
@@ -40,6 +46,7 @@ private:
     }
 
     ScriptedMediaSystem& media_;
+    std::string path_;
 };
 
 }  // namespace

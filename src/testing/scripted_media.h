@@ -22,9 +22,14 @@ public:
     std::set<std::string> playableFiles;
     // Set by the test when the stream has played to its end; a seek clears it.
     bool trackEnded = false;
+    // The event code an ended stream reports: EC_COMPLETE, or an abort's code.
+    std::int32_t endEvent = media::completeEvent;
+    // While set, renders under way have not ended, as with a huge file.
+    bool rendersHeld = false;
 
     gfx::ResultScript initializeResults;
     gfx::ResultScript createResults;
+    gfx::ResultScript beginRenderResults;
     gfx::ResultScript runResults;
     gfx::ResultScript stopResults;
     gfx::ResultScript seekResults;

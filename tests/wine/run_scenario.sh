@@ -61,7 +61,9 @@ mkdir -p "$work"
 trap 'wine_session_cleanup; rm -rf "$prefix"' EXIT
 trap 'exit 130' INT TERM
 
-# A three-second tone that rises to its last second, and a file that is no audio.
+# A three-second tone that rises to its last second, the same under a name with
+# Latin-1 letters, and the bad files a user can pick: no audio, empty, a folder,
+# and 8 GB of zeros (sparse, so it takes no disk) that the decoders scan for long.
 make_audio_media() {
   local media="$1"
   mkdir -p "$media"
@@ -69,7 +71,11 @@ make_audio_media() {
   sox -n -r 44100 -c 2 "$media/high.wav" synth 1 sine 880 gain -6
   sox "$media/low.wav" "$media/high.wav" "$media/three-seconds.wav"
   lame --quiet "$media/three-seconds.wav" "$media/three-seconds.mp3"
+  cp "$media/three-seconds.mp3" "$media/chanson-été.mp3"
   printf 'This is a text file, not a song.\n' >"$media/not-audio.mp3"
+  : >"$media/empty.mp3"
+  mkdir -p "$media/a-folder.mp3"
+  truncate -s 8G "$media/eight-gigabytes.mp3"
 }
 
 "${display[@]}"

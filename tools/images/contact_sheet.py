@@ -1,11 +1,12 @@
 """One page that shows every built picture, for people to look at: the two skies
-unfolded as crosses, the planets as lit globes and as maps, the sprites over black,
+unfolded as crosses, the planets as globes in the saver's light and as maps, the sprites over black,
 the ring, the labels and the dialog bitmaps."""
 import os
 
 import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
+import as_drawn
 import globe
 import inside_view
 from canvas import place
@@ -25,6 +26,7 @@ CROSS = (("pos_y", 1, 0), ("neg_x", 0, 1), ("pos_z", 1, 1), ("pos_x", 2, 1),
 # (body, turn of the globe): each shown from where its best-known feature faces us.
 BODIES = (("mercury", 1.0), ("venus", 2.0), ("earth", 0.35), ("mars", -2.54), ("jupiter", 2.24),
           ("saturn", 0.0), ("uranus", 0.0), ("neptune", -1.94), ("pluto", 0.0))
+AWAY_FROM_LIGHT = (0.6, 0.2, 0.77)     # from behind, past the right-hand limb
 SPRITES = ("planet_glow", "sun_glow", "flare_circle", "flare_burst", "dust")
 LABELS = ("sun", "mercury", "venus", "earth", "mars",
           "jupiter", "saturn", "uranus", "neptune", "pluto")
@@ -76,20 +78,25 @@ class Sheet:
         self.row(CAPTION + DETAIL[1])
 
     def planets(self):
-        self.caption(MARGIN, "Planets (135, 138, 144-150): lit globes and their maps")
+        self.caption(MARGIN, "Planets (135, 138, 144-150) in the saver's light, through their "
+                             "body colours: facing light 0, turned away from it; their maps")
         step = (WIDTH - 2 * MARGIN) // len(BODIES)
+        size = step - 8
         for index, (body, turn) in enumerate(BODIES):
             surface = np.asarray(self.open(f"surface_{body}.jpg").convert("RGB"), float) / 255
-            ball = globe.render(surface, step - 8, tilt=0.3, turn=turn)
-            canvas = np.zeros((step - 8, step - 8, 3))
-            place(canvas, ball, ((step - 8) / 2, (step - 8) / 2))
             x = MARGIN + index * step
-            self.paste(Image.fromarray((canvas * 255).astype(np.uint8)), x, self.y + CAPTION)
-            flat = self.open(f"surface_{body}.jpg").resize((step - 8, (step - 8) // 2), Image.BOX)
-            self.paste(flat, x, self.y + CAPTION + step)
-            self.draw.text((x, self.y + CAPTION + step + step // 2), body.capitalize(),
+            for row, light in enumerate((globe.LIGHT, AWAY_FROM_LIGHT)):
+                ball = globe.render(surface, size, tilt=0.3, turn=turn, light=light,
+                                    shade=as_drawn.shade(body))
+                canvas = np.zeros((size, size, 3))
+                place(canvas, ball, (size / 2, size / 2))
+                self.paste(Image.fromarray((canvas * 255).astype(np.uint8)), x,
+                           self.y + CAPTION + row * step)
+            flat = self.open(f"surface_{body}.jpg").resize((size, size // 2), Image.BOX)
+            self.paste(flat, x, self.y + CAPTION + 2 * step)
+            self.draw.text((x, self.y + CAPTION + 2 * step + step // 2), body.capitalize(),
                            fill=TEXT, font=self.font)
-        self.row(CAPTION + step + step // 2 + CAPTION)
+        self.row(CAPTION + 2 * step + step // 2 + CAPTION)
 
     def sprites(self):
         self.caption(MARGIN, "Glows, flares, dust (over black) and the ring texture (151)")

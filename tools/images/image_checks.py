@@ -1,7 +1,11 @@
-"""Checks of single pictures: planet maps (closed at the wrap and the poles, and
-showing their body), sprites (a shape that fades out well inside the border), the
-ring's bands and the name labels. Images are floats in [0, 1], top row first."""
+"""Checks of single pictures: planet maps (closed at the wrap and the poles, showing
+their body, and the giants banded in the saver's own light), sprites (a shape that
+fades out well inside the border, with no hard edge), the ring's bands and how it
+shows where it crosses Saturn, and the name labels. Images are floats in [0, 1], top
+row first."""
 import numpy as np
+
+import as_drawn
 
 WRAP_SLACK = 2.0            # the wrap may differ this many times an inner column pair
 POLE_SPREAD = 0.035         # largest spread of the first and last rows
@@ -31,7 +35,7 @@ BODY_LOOKS = {
     "Pluto": lambda m, rgb: m[0] > m[1] > m[2] and _share(rgb.mean(-1) > 0.85) > 0.02
     and _share(rgb.max(-1) < 0.45) > 0.01,
     "Neptune": lambda m, rgb: m[2] > m[0] + 0.35 and m[2] > m[1] + 0.25,
-    "Uranus": lambda m, rgb: m[1] > m[0] + 0.1 and m[2] > m[0] + 0.1 and _spread(rgb) < 0.06,
+    "Uranus": lambda m, rgb: m[1] > m[0] + 0.1 and m[2] > m[0] + 0.1,
     "Saturn": lambda m, rgb: m[0] > m[1] > m[2] and m.mean() > 0.6 and _spread(rgb) < 0.14
     and _banded(rgb),
     "Jupiter": lambda m, rgb: m[0] > m[1] > m[2] and _share(rgb[..., 0] - rgb[..., 1] > 0.3) > 0.001
@@ -43,6 +47,20 @@ BODY_LOOKS = {
     "Venus": lambda m, rgb: m[0] > m[2] + 0.2 and m[1] > m[2] + 0.15 and m.mean() > 0.65,
     "Mercury": lambda m, rgb: abs(m[0] - m[2]) < 0.06 and rgb.mean(-1).std() > 0.05,
 }
+
+
+# The giants are lit almost by the ambient level alone, through their body colour
+# (as_drawn.py): their bands must differ by this share of the brightness that is
+# left, or the disc reads as flat.
+GIANTS = ("Jupiter", "Saturn", "Uranus", "Neptune")
+BAND_CONTRAST = 0.12
+LUMA = np.array([0.30, 0.59, 0.11])
+
+
+def _band_contrast_unlit(rgb, body):
+    rows = rgb.shape[0]
+    seen = as_drawn.unlit(rgb, body.lower())[rows * 15 // 100: rows * 85 // 100] @ LUMA
+    return seen.mean(axis=1).std() / seen.mean()
 
 
 def check_body(name, body, rgb, problems):
@@ -58,6 +76,10 @@ def check_body(name, body, rgb, problems):
     if not BODY_LOOKS[body](rgb.reshape(-1, 3).mean(axis=0), rgb):
         problems.append(f"{name}: does not look like {body} (mean colour "
                         f"{np.round(rgb.reshape(-1, 3).mean(axis=0), 3).tolist()})")
+    if body in GIANTS and _band_contrast_unlit(rgb, body) < BAND_CONTRAST:
+        problems.append(f"{name}: flat in the saver's light (its bands differ by "
+                        f"{_band_contrast_unlit(rgb, body):.3f} of its brightness away "
+                        f"from the light)")
 
 
 def _radial(rgba, radius):
@@ -79,14 +101,35 @@ def _fades_out(name, rgba, problems):
                         f"of the border")
 
 
+def _brightness(rgba):
+    """Mean light (alpha times colour) on circles 0.01 apart, from the centre out."""
+    size = rgba.shape[0]
+    t = (np.arange(size) + 0.5) / size * 2 - 1
+    r = np.hypot(*np.meshgrid(t, t))
+    light = rgba[..., 3] * rgba[..., :3].mean(axis=-1)
+    return np.array([light[np.abs(r - radius) < 1.5 / size].mean()
+                     for radius in np.arange(0, 0.95, 0.01)])
+
+
+def _soft(profile, steepest):
+    """No edge: the light never falls by more than this share of its peak in 0.01."""
+    return (-np.diff(profile)).max() <= steepest * profile.max()
+
+
+# The flare sprites add their light to the screen: a lens ghost is a faint filled
+# disc that fades out over a good part of its radius, never a drawn ring, and the
+# burst's centre is a soft bloom, not a flat white top.
 SPRITE_SHAPES = {
-    "planet glow": lambda a, rgba: a(0.0).mean() > 0.6 and a(0.75).mean() > 0.1
-    and a(0.0).mean() > a(0.75).mean() > a(0.9).mean(),
+    "planet glow": lambda a, rgba: a(0.72).mean() > 0.25
+    and a(0.72).mean() > a(0.8).mean() > a(0.88).mean() and _soft(_brightness(rgba), 0.12),
     "Sun glow": lambda a, rgba: rgba[rgba.shape[0] // 2, rgba.shape[1] // 2, :3].min() > 0.95
-    and _warm_halo(rgba) and a(0.0).mean() > a(0.3).mean() > a(0.8).mean(),
-    "flare circle": lambda a, rgba: a(0.74).mean() > 3 * a(0.0).mean()
-    and a(0.74).mean() > 3 * a(0.5).mean(),
-    "flare burst": lambda a, rgba: a(0.0).mean() > 0.9 and a(0.4).std() > 0.5 * a(0.4).mean(),
+    and _warm_halo(rgba) and a(0.0).mean() > a(0.3).mean() > a(0.8).mean()
+    and _soft(_brightness(rgba), 0.2),
+    "flare circle": lambda a, rgba: _brightness(rgba).max() < 0.2
+    and _brightness(rgba)[0] > 0.25 * _brightness(rgba).max()
+    and _brightness(rgba).argmax() > 30 and _soft(_brightness(rgba), 0.12),
+    "flare burst": lambda a, rgba: 0.4 < a(0.0).mean() < 0.8 and a(0.03).mean() < 0.85 * a(0.0).mean()
+    and a(0.1).std() > 0.5 * a(0.1).mean() and a(0.5).mean() < 0.01,
     "dust": lambda a, rgba: a(0.0).mean() > 0.9 and a(0.5).mean() < 0.05,
 }
 
@@ -107,12 +150,28 @@ def check_ring(name, rgba, problems):
     if not np.all(rgba == rgba[:1]):
         problems.append(f"{name}: the bands do not run across the ring (rows differ)")
     alpha = rgba[0, :, 3]
+    light = alpha * rgba[0, :, :3].mean(axis=-1)
     outer, inner = alpha[: len(alpha) // 2], alpha[len(alpha) // 2:]
-    gap = alpha[len(alpha) // 8: 7 * len(alpha) // 8].min()
-    if not (gap < 0.3 * alpha.max() and alpha.max() > 0.6):
-        problems.append(f"{name}: no division of low alpha between bright bands")
-    if not outer.mean() > 0 and inner.mean() > 0:
+    gap = light[len(light) // 8: 7 * len(light) // 8].min()
+    if not (gap < 0.3 * light.max() and alpha.max() > 0.6):
+        problems.append(f"{name}: no dark division between bright bands")
+    if not (outer.mean() > 0 and inner.mean() > 0):
         problems.append(f"{name}: a side of the ring is empty")
+
+
+def check_ring_over_saturn(name, ring_rgba, saturn_rgb, problems):
+    """The ring and the planet share a material and a light, so where the ring crosses
+    the disc only its own contrast shows it there: bright bands brighter than the
+    disc, dark divisions darker."""
+    rows = saturn_rgb.shape[0]
+    colour = np.array(as_drawn.BODIES["saturn"][0])
+    disc = saturn_rgb[rows * 3 // 10: rows * 7 // 10].reshape(-1, 3).mean(axis=0)
+    alpha = ring_rgba[0, :, 3:]
+    over = alpha * ring_rgba[0, :, :3] + (1 - alpha) * disc
+    light = (over * colour).sum(axis=-1) / (disc * colour).sum()
+    if light.max() < 1.1 or light.min() > 0.6:
+        problems.append(f"{name}: hidden where it crosses Saturn (its light there runs from "
+                        f"{light.min():.2f} to {light.max():.2f} of the disc's)")
 
 
 def check_label(name, rgba, problems):

@@ -8,14 +8,17 @@ from noise import Noise
 
 SEED = 151
 SIZE = 64
-# (u where the band starts, its colour, its alpha), outer edge first.
+# (u where the band starts, its colour, its alpha), outer edge first. The ring and
+# Saturn are lit alike, so where the ring crosses the disc only its own contrast
+# shows it: the B ring is brighter than the planet, and the gaps are dark and nearly
+# opaque (as the ring's shadow on the disc looks), not clear.
 BANDS = (
-    (0.00, (0.80, 0.76, 0.68), 0.55),   # A ring
-    (0.07, (0.30, 0.28, 0.25), 0.12),   # Encke gap
-    (0.10, (0.82, 0.78, 0.70), 0.62),   # A ring, inner part
-    (0.26, (0.20, 0.18, 0.16), 0.08),   # Cassini division
-    (0.33, (0.96, 0.91, 0.80), 0.90),   # B ring
-    (0.72, (0.62, 0.58, 0.52), 0.32),   # C ring
+    (0.00, (0.86, 0.81, 0.71), 0.72),   # A ring
+    (0.07, (0.22, 0.20, 0.18), 0.55),   # Encke gap
+    (0.10, (0.88, 0.83, 0.73), 0.78),   # A ring, inner part
+    (0.26, (0.14, 0.13, 0.12), 0.70),   # Cassini division
+    (0.33, (1.00, 0.97, 0.88), 0.96),   # B ring
+    (0.72, (0.50, 0.47, 0.42), 0.45),   # C ring
 )
 EDGE_FADE = 0.04
 FINE_STRUCTURE = 0.18

@@ -5,21 +5,23 @@ ever shows. The program tints the planet glow, the flares and the dust by their
 materials, so those are white and carry their shape in alpha."""
 import numpy as np
 
-from blend import smoothstep
-from noise import Noise
+from blend import mix, smoothstep
 
 SEED = 137
 FADE_OUT = (0.80, 0.94)        # every sprite is gone beyond this radius
 
-PLANET_GLOW = dict(inner=0.60, outer=0.93, strength=0.85)
+# A haze that starts at the disc's edge and thins out, so it frames the disc
+# instead of drawing a second rim round it.
+PLANET_GLOW = dict(limb=0.70, reach=0.15, strength=0.32)
 SUN_CORE = (1.0, 1.0, 0.97)
-SUN_HALO = (1.0, 0.80, 0.42)
-SUN_RIM = (1.0, 0.50, 0.16)
-SUN_RAY_COUNTS = (7, 12, 19)
+SUN_HALO = (1.0, 0.84, 0.50)
+SUN_RIM = (1.0, 0.55, 0.20)
+SUN_CORE_RADIUS = 0.06         # about the Sun itself: 10 of the glow's 200 units
 # The flares add their light (their blend takes the destination as it is), so
 # they stay faint: at full strength they would wash the screen out round the Sun.
-FLARE_CIRCLE = dict(radius=0.74, width=0.03, fill=0.10, peak=0.45)
-FLARE_RAYS = 96
+# A lens ghost is a faint soft disc, a little brighter towards its edge.
+FLARE_GHOST = dict(centre=0.30, edge=(0.20, 0.62), fade=(0.56, 0.82), peak=0.09)
+FLARE_RAYS = 28
 DUST_RADIUS = 0.22
 
 
@@ -37,55 +39,49 @@ def white(alpha):
 
 
 def planet_glow(x, y):
-    """An even ring of light round the planet's disc (the planet covers r < 0.71)."""
+    """Light round the planet's disc (which covers r < 0.71), fading smoothly outwards."""
     r = np.hypot(x, y)
     g = PLANET_GLOW
-    fall = 1 - smoothstep(g["inner"], g["outer"], r)
-    return white(g["strength"] * fall ** 1.8 * window(r))
+    beyond = np.maximum(r - g["limb"], 0)
+    return white(g["strength"] * np.exp(-(beyond / g["reach"]) ** 2) * window(r))
 
 
 def sun_glow(x, y):
-    """A white core in a yellow-orange halo, with a few faint rays."""
+    """A white core that shades smoothly into a yellow, then orange halo."""
     r = np.hypot(x, y)
-    angle = np.arctan2(y, x)
-    core = np.exp(-(r / 0.06) ** 2)
-    halo = 0.95 * np.exp(-r / 0.11) + 0.40 * np.exp(-r / 0.28)
-    rays = sum(np.abs(np.cos(count * angle / 2 + count)) ** 40 for count in SUN_RAY_COUNTS)
-    rays = 0.09 * rays * np.exp(-r / 0.30) * smoothstep(0.03, 0.12, r)
-    alpha = np.clip(core + halo + rays, 0, 1) * window(r)
-    warm = smoothstep(0.02, 0.55, r)[..., None]
-    halo_colour = np.array(SUN_HALO) + (np.array(SUN_RIM) - SUN_HALO) * warm
-    core_weight = core[..., None]
-    rgb = np.array(SUN_CORE) * core_weight + halo_colour * (1 - core_weight)
-    return rgb, alpha
+    core = np.exp(-(r / SUN_CORE_RADIUS) ** 2)
+    halo = 0.60 * np.exp(-r / 0.08) + 0.35 * np.exp(-r / 0.20)
+    alpha = np.clip(core + halo, 0, 1) * window(r)
+    warm = smoothstep(0.05, 0.6, r)
+    halo_colour = mix(SUN_HALO, SUN_RIM, warm)
+    return mix(halo_colour, SUN_CORE, core), alpha
 
 
 def flare_circle(x, y):
-    """A thin soft circle with a faint veil inside it."""
+    """A lens ghost: a faint disc, brighter towards its soft edge."""
     r = np.hypot(x, y)
-    c = FLARE_CIRCLE
-    ring = np.exp(-((r - c["radius"]) / c["width"]) ** 2)
-    veil = c["fill"] * (1 - smoothstep(0.2, c["radius"], r))
-    return white(c["peak"] * np.clip(ring + veil, 0, 1) * window(r))
+    g = FLARE_GHOST
+    rise = g["centre"] + (1 - g["centre"]) * smoothstep(*g["edge"], r)
+    return white(g["peak"] * rise * (1 - smoothstep(*g["fade"], r)) * window(r))
 
 
 def flare_burst(x, y):
-    """A bright centre with many thin rays of random length and strength."""
+    """A soft bright centre with thin rays that fade out close to it."""
     rng = np.random.RandomState(SEED)
     r = np.hypot(x, y)
     angle = np.arctan2(y, x)
     rays = np.zeros_like(r)
     for _ in range(FLARE_RAYS):
         direction = rng.uniform(-np.pi, np.pi)
-        reach = rng.uniform(0.35, 0.9)
-        width = rng.uniform(0.003, 0.010)
-        strength = rng.uniform(0.08, 0.35)
+        reach = rng.uniform(0.10, 0.32)
+        width = rng.uniform(0.0015, 0.0035)
+        strength = rng.uniform(0.10, 0.30)
         offset = np.angle(np.exp(1j * (angle - direction)))
         across = np.abs(offset) * np.maximum(r, 0.02)
-        rays += strength * np.exp(-(across / width) ** 2) * (1 - smoothstep(0.0, reach, r)) ** 2
-    shimmer = 0.5 + 0.5 * Noise(SEED).fbm(np.stack([x * 6, y * 6, np.zeros_like(x)], -1), 3)
-    core = np.exp(-(r / 0.05) ** 2) + 0.25 * np.exp(-r / 0.09)
-    return white(np.clip(core + rays * (0.6 + 0.4 * shimmer), 0, 1) * window(r))
+        rays += strength * np.exp(-(across / width) ** 2) * np.exp(-r / reach) ** 2
+    rays *= smoothstep(0.0, 0.03, r)           # the centre is the core's, not the rays'
+    core = 0.50 * np.exp(-(r / 0.035) ** 2) + 0.14 * np.exp(-r / 0.06)
+    return white(np.clip(core + rays, 0, 1) * window(r))
 
 
 def dust(x, y):

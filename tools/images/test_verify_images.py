@@ -9,6 +9,7 @@ import unittest
 import numpy as np
 from PIL import Image
 
+import encode
 import image_formats
 import verify_images
 from verify_images import resource_script
@@ -27,6 +28,8 @@ def decoded(data):
 
 
 def tga_bytes(rgba, kind=2):
+    if kind == encode.TGA_RLE:
+        return encode.tga(rgba, kind)
     header = struct.pack("<BBBHHBHHHHBB", 0, 0, kind, 0, 0, 0, 0, 0,
                          rgba.shape[1], rgba.shape[0], 32, 0x28)   # top row first
     return header + rgba[..., [2, 1, 0, 3]].tobytes()
@@ -57,6 +60,38 @@ def opaque_corner(data):
     return tga_bytes(rgba)
 
 
+def radial_sprite(size, shape):
+    """A white sprite whose alpha is shape(r), r = 1 at the half-width."""
+    t = (np.arange(size) + 0.5) / size * 2 - 1
+    r = np.hypot(*np.meshgrid(t, t))
+    rgba = np.ones((size, size, 4))
+    rgba[..., 3] = np.where(r < 0.9, shape(r), 0)
+    return tga_bytes(np.rint(rgba * 255).astype(np.uint8), kind=10)
+
+
+def hard_white_disc(data):
+    """The Sun glow with a white disc of even light pasted over its core."""
+    rgba = tga_pixels(data)
+    t = np.arange(rgba.shape[0]) + 0.5 - rgba.shape[0] / 2
+    disc = np.hypot(*np.meshgrid(t, t)) < rgba.shape[0] * 0.06
+    rgba[disc] = 255
+    return tga_bytes(rgba, kind=10)
+
+
+def washed_out(data):
+    """The map with its contrast cut to a tenth round its mean colour."""
+    rgb = decoded(data).astype(float)
+    mean = rgb.reshape(-1, 3).mean(axis=0)
+    return jpeg_bytes(np.rint(mean + 0.1 * (rgb - mean)).astype(np.uint8), subsampling=0)
+
+
+def ring_like_saturn(data):
+    """The ring in the colour of Saturn's disc, its alpha kept."""
+    rgba = tga_pixels(data)
+    rgba[..., :3] = decoded(picture("DDS", 145)).reshape(-1, 3).mean(axis=0)
+    return tga_bytes(rgba)
+
+
 def shifted_label(data):
     return tga_bytes(np.roll(tga_pixels(data), 12, axis=1))
 
@@ -77,7 +112,17 @@ FAULTS = (
     (("DDS", 137), opaque_corner, "of the border"),
     (("DDS", 179), lambda data: picture("DDS", 137), "shape of the dust"),
     (("DDS", 142), lambda data: picture("DDS", 137), "shape of the flare circle"),
+    # A drawn outline instead of a lens ghost: a thin bright ring, nearly empty inside.
+    (("DDS", 142), lambda data: radial_sprite(128, lambda r: 0.05 + 0.4 * np.exp(-((r - 0.74) / 0.03) ** 2)),
+     "shape of the flare circle"),
+    # A burst with a flat white top.
+    (("DDS", 143), lambda data: radial_sprite(512, lambda r: np.clip(1.3 - 4 * r, 0, 1)),
+     "shape of the flare burst"),
+    (("DDS", 141), hard_white_disc, "shape of the Sun glow"),
     (("DDS", 151), lambda data: tga_bytes(np.rot90(tga_pixels(data)).copy()), "rows differ"),
+    (("DDS", 151), ring_like_saturn, "hidden where it crosses Saturn"),
+    (("DDS", 144), washed_out, "flat in the saver's light"),
+    (("DDS", 145), washed_out, "flat in the saver's light"),
     (("DDS", 197), shifted_label, "not in the middle"),
     (("DDS", 195), lambda data: picture("DDS", 194), "same picture as"),
     (("BITMAP", 153), lambda data: picture("BITMAP", 165), "needs 218 x 289"),

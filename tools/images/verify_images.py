@@ -12,7 +12,7 @@ import sys
 import numpy as np
 
 import image_formats
-from image_checks import check_body, check_label, check_ring, check_sprite
+from image_checks import check_body, check_label, check_ring, check_ring_over_saturn, check_sprite
 from sky_checks import check_sky
 
 # The reader of images.rc is shared with the checker of the built .scr.
@@ -28,6 +28,7 @@ SURFACES = {135: ("Pluto", 256), 138: ("Neptune", 256), 144: ("Uranus", 256),
 SPRITES = {137: ("planet glow", 2, 128), 141: ("Sun glow", 10, 512),
            142: ("flare circle", 10, 128), 143: ("flare burst", 10, 512),
            179: ("dust", 2, 128)}
+SATURN = 145
 RING = {151: (2, 64)}
 LABELS = {201: "Sun", 200: "Pluto", 199: "Neptune", 202: "Uranus", 203: "Saturn",
           196: "Jupiter", 197: "Mars", 195: "Earth", 194: "Venus", 198: "Mercury"}
@@ -116,6 +117,16 @@ def check_sprites(pictures, problems):
             check_ring(f"DDS {number} (ring)", rgba, problems)
 
 
+def check_ring_crossing_saturn(pictures, problems):
+    # A picture that cannot be read is reported by its own check.
+    unread = []
+    (ring_id, (kind, size)), = RING.items()
+    ring = read_tga(pictures, ring_id, kind, (size, size), unread)
+    saturn = read_jpeg(pictures, SATURN, (512, SURFACES[SATURN][1]), unread)
+    if ring is not None and saturn is not None:
+        check_ring_over_saturn(f"DDS {ring_id} (ring)", ring, saturn, problems)
+
+
 def check_labels(pictures, problems):
     seen = {}
     for number, name in LABELS.items():
@@ -145,7 +156,8 @@ def check_bitmaps(pictures, problems):
 
 def check_all(pictures):
     problems = []
-    for check in (check_skies, check_surfaces, check_sprites, check_labels, check_bitmaps):
+    for check in (check_skies, check_surfaces, check_sprites, check_ring_crossing_saturn,
+                  check_labels, check_bitmaps):
         check(pictures, problems)
     return problems
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <sstream>
 
 #include "gfx/vector_math.h"
 #include "scene_run.h"
@@ -109,25 +110,29 @@ private:
                std::fabs(y - screenHeight / 2) <= middleShare * screenHeight / 2;
     }
 
-    // The label pass's placement: 4r by r, lifted a third of the Sun's glow or 1.25 planet glows.
+    // The label pass's placement: 4r by r, lifted a third of the Sun's glow or 1.25 planet
+    // glows. A label counts when it is readable and some of it is on the screen.
     static bool labelRect(const PlanetRecord& record, int k, const ScreenView& view,
                           ScreenRect& rect) {
         const float lift = record.glowSize / (k == body::sun ? 3.0f : 0.8f);
         const gfx::Vector3 at{record.position.x, record.position.y + lift, record.position.z};
+        ScreenRect onScreen;
         return record.glowShown && view.facingQuad(at, 2 * record.radius, record.radius / 2, rect) &&
-               rect.height() >= readableLabelPixels;
+               rect.height() >= readableLabelPixels && clipToScreen(rect, onScreen);
     }
 
     void tallyLabels(const SolarScene& scene, const ScreenView& view) {
         ScreenRect rects[body::count];
-        bool readable[body::count];
-        for (int k = 0; k < body::count; ++k) readable[k] = labelRect(scene.planets()[k], k, view, rects[k]);
+        bool shown[body::count];
+        for (int k = 0; k < body::count; ++k) shown[k] = labelRect(scene.planets()[k], k, view, rects[k]);
         bool clash = false, cut = false;
         for (int a = 0; a < body::count; ++a) {
-            if (!readable[a]) continue;
+            if (!shown[a]) continue;
             cut = cut || cutByEdge(rects[a]);
+            ScreenRect partA, partB;
+            clipToScreen(rects[a], partA);
             for (int b = a + 1; b < body::count; ++b) {
-                clash = clash || (readable[b] && overlaps(rects[a], rects[b]));
+                clash = clash || (shown[b] && clipToScreen(rects[b], partB) && overlaps(partA, partB));
             }
         }
         if (clash) ++clashFrames_;
@@ -235,7 +240,8 @@ const CompositionRule rules[] = {
     {"lit", "a visit's time in view with the lit side towards the eye", 0.6f, true, litShare},
     // Whole on screen for most of the visit: the passing planet is framed, not cut.
     {"whole", "a visit's time with the planet whole on screen", 0.5f, true, wholeShare},
-    // The full flare over the middle washes the picture out: a moment, not the flight.
+    // The full flare over the middle washes the picture out, as the viewers saw: one
+    // look at the Sun on the way in, a tenth of the flight or so, and no more.
     {"flare", "the flight with the full flare in the middle of the screen", 0.15f, false, flareShare},
     // Two readable labels on top of each other read as neither: rarely.
     {"clash", "the flight with two readable labels overlapping", 0.05f, false, labelClash},
@@ -258,6 +264,14 @@ void checkComposition(const std::string& text, const PathFacts& facts, CheckRepo
     if (cameraChoiceFor(facts.resourceId) < 0) return;
     CompositionFigures& figures = report.composition;
     for (float factor : speedFactors) runAtFactor(text, facts, factor, figures);
+    for (const CompositionRule& rule : rules) {
+        const float value = rule.figure(figures);
+        if (rule.atLeast ? value >= rule.limit : value <= rule.limit) continue;
+        std::ostringstream out;
+        out << rule.heading << ": " << rule.meaning << " is " << value << ", "
+            << (rule.atLeast ? "at least " : "at most ") << rule.limit << " wanted";
+        report.failures.push_back(out.str());
+    }
 }
 
 }  // namespace pathcheck

@@ -72,6 +72,12 @@ bool overlaps(const ScreenRect& a, const ScreenRect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+bool clipToScreen(const ScreenRect& r, ScreenRect& onScreen) {
+    onScreen = {std::max(r.left, 0.0f), std::max(r.top, 0.0f), std::min(r.right, screenWidth),
+                std::min(r.bottom, screenHeight)};
+    return onScreen.left < onScreen.right && onScreen.top < onScreen.bottom;
+}
+
 bool cutByEdge(const ScreenRect& r) {
     const bool onScreen = r.right > 0 && r.left < screenWidth && r.bottom > 0 && r.top < screenHeight;
     const bool whole = r.left >= 0 && r.right <= screenWidth && r.top >= 0 && r.bottom <= screenHeight;

@@ -44,6 +44,8 @@ private:
 };
 
 bool overlaps(const ScreenRect& a, const ScreenRect& b);
+// The part of a rectangle on the screen; false when none of it is.
+bool clipToScreen(const ScreenRect& rect, ScreenRect& onScreen);
 // Partly on the screen and partly off it.
 bool cutByEdge(const ScreenRect& rect);
 

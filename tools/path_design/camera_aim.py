@@ -8,7 +8,9 @@ from camera_spline import add, length, scale, sub
 SAMPLE_RATE = 20  # direction samples per second; key times fall on samples
 TURN_LIMIT = math.radians(25)  # per second, well inside what the checker allows
 SMOOTHING = 2.0  # seconds either side of a sample in the moving average
-NEAREST, FARTHEST = 60.0, 400.0  # range of the look-at point's distance from the eye
+# A flight may turn faster and smooth less (its "turn_limit" in degrees per second and
+# "smoothing" in seconds) so that the view keeps up with a planet passed close by.
+NEAREST, FARTHEST = 60.0, 60.0  # range of the look-at point's distance from the eye
 
 
 class Aim:
@@ -50,12 +52,17 @@ def moving_average(directions, half_width):
 
 
 def turn_towards(current, wanted, largest):
-    """current turned towards wanted by at most largest radians."""
-    angle = math.acos(max(-1.0, min(1.0, sum(a * b for a, b in zip(current, wanted)))))
+    """current turned towards wanted by at most largest radians, along the great
+    circle (a blend of the two would stall when they point nearly opposite ways)."""
+    c = max(-1.0, min(1.0, sum(a * b for a, b in zip(current, wanted))))
+    angle = math.acos(c)
     if angle <= largest:
         return wanted
-    f = largest / angle
-    return unit(add(scale(current, 1 - f), scale(wanted, f)))
+    across = sub(wanted, scale(current, c))
+    if length(across) < 1e-9:  # opposite: turn about the vertical
+        across = (current[2], 0.0, -current[0])
+    across = unit(across)
+    return unit(add(scale(current, math.cos(largest)), scale(across, math.sin(largest))))
 
 
 def rate_limited(directions, largest_step):
@@ -65,15 +72,15 @@ def rate_limited(directions, largest_step):
     return out
 
 
-def look_at_points(aims, eye_at, sample_times):
+def look_at_points(aims, eye_at, sample_times, turn_limit=TURN_LIMIT, smoothing=SMOOTHING):
     """Look-at points along the gently turned view, as far from the eye as the aimed
     point (within NEAREST and FARTHEST), in the plane y = 0. A far look-at point
     moves slowly, which the keys' cubic segments follow closely."""
-    half_width = int(SMOOTHING * SAMPLE_RATE)
+    half_width = int(smoothing * SAMPLE_RATE)
     eyes = [eye_at(t) for t in sample_times]
     aimed = [sub(wanted_point(aims, t), eye) for t, eye in zip(sample_times, eyes)]
     smooth = moving_average([unit(a) for a in aimed], half_width)
-    directions = moving_average(rate_limited(smooth, TURN_LIMIT / SAMPLE_RATE), half_width)
+    directions = moving_average(rate_limited(smooth, turn_limit / SAMPLE_RATE), half_width)
     distances = [min(FARTHEST, max(NEAREST, length(a))) for a in aimed]
     distances = [sum(window) / len(window) for window in
                  (distances[max(0, n - half_width): n + half_width + 1] for n in range(len(distances)))]

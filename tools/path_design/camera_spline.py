@@ -90,39 +90,3 @@ class Curve:
             if w.time == t and w.tangent is not None:
                 return tuple(float(c) for c in w.tangent)
         return None
-
-
-class Pass:
-    """The eye passes a planet at a distance, beside the line from the waypoint before
-    to the one after; side +1 or -1 chooses the side. With a speed, the eye passes
-    at that many units per second along that line."""
-
-    def __init__(self, time, planet, distance, side, y=0.0, hold="", speed=None):
-        self.time = None if time is None else float(time)
-        self.hold = hold
-        self.planet = tuple(float(v) for v in planet)
-        self.distance = distance
-        self.side = side
-        self.y = y
-        self.speed = speed
-
-
-def resolve_passes(items):
-    """Turns every Pass into a Waypoint at its computed point."""
-
-    def rough(item):
-        return item.planet if isinstance(item, Pass) else item.point
-
-    waypoints = []
-    for i, item in enumerate(items):
-        if not isinstance(item, Pass):
-            waypoints.append(item)
-            continue
-        before, after = rough(items[i - 1]), rough(items[i + 1])
-        dx, dz = after[0] - before[0], after[2] - before[2]
-        norm = (dx * dx + dz * dz) ** 0.5
-        across = (dz / norm, 0.0, -dx / norm)
-        point = add(item.planet, scale(across, item.side * item.distance))
-        velocity = None if item.speed is None else (dx / norm * item.speed, 0.0, dz / norm * item.speed)
-        waypoints.append(Waypoint(item.time, (point[0], item.y, point[2]), velocity, item.hold))
-    return waypoints

@@ -9,13 +9,14 @@ the harmonic mean of their durations: where the time step changes the velocity i
 small by design (a pause), and the speed on either side of the key stays close.
 """
 
+import math
 import os
 import sys
 
 sys.dont_write_bytecode = True  # keeps the source tree free of caches
 
-from camera_aim import SAMPLE_RATE, look_at_points
-from camera_spline import Curve, Waypoint, add, length, resolve_passes, scale, sub
+from camera_aim import SAMPLE_RATE, SMOOTHING, TURN_LIMIT, look_at_points
+from camera_spline import Curve, add, length, scale, sub
 from path_text import path_text
 from path_waypoints import PATHS
 
@@ -74,7 +75,9 @@ def eye_keys(curve, times, steps):
 def look_keys(path, curve, times, steps):
     """Look-at points and tangents from the aims, with the flight's fixed keys put in."""
     sample_times = [n / SAMPLE_RATE for n in range(int(round(times[-1] * SAMPLE_RATE)) + 1)]
-    looks = look_at_points(path["aim"], lambda t: curve.at(t)[0], sample_times)
+    turn_limit = math.radians(path.get("turn_limit", math.degrees(TURN_LIMIT)))
+    looks = look_at_points(path["aim"], lambda t: curve.at(t)[0], sample_times, turn_limit,
+                           path.get("smoothing", SMOOTHING))
     last = len(looks) - 1
     points, tangents, fixed = [], [], []
     for k, (t, h) in enumerate(zip(times, steps)):
@@ -94,7 +97,7 @@ def design(path):
         path = from_legs(path)
     times = key_times(path["steps"])
     steps = tangent_steps(times)
-    curve = Curve(resolve_passes(path["eye"]))
+    curve = Curve(path["eye"])
     eye_points, eye_tangents = eye_keys(curve, times, steps)
     look_points, look_tangents = look_keys(path, curve, times, steps)
     keys = list(zip(times, eye_points, eye_tangents, look_points, look_tangents))

@@ -39,7 +39,7 @@ public:
 
     // The URI is made by GStreamer from the path, never parsed from text of
     // ours, so no path can become a pipeline description.
-    Result renderFile(const char* path) override {
+    Result beginRender(const char* path) override {
         gchar* uri = gst_filename_to_uri(path, nullptr);
         if (!uri) return result::fail;
         g_object_set(playbin_, "uri", uri, "flags", audioFlag | softVolumeFlag, nullptr);
@@ -47,6 +47,13 @@ public:
         // Opening the file is immediate; finding its decoder goes on in the
         // background, so a huge file costs no more here than a small one.
         return fromStateChange(gst_element_set_state(playbin_, GST_STATE_PAUSED));
+    }
+    // The render has ended once the pause has taken hold, or failed.
+    bool renderEnded(Result& rendered) override {
+        const GstStateChangeReturn change = gst_element_get_state(playbin_, nullptr, nullptr, 0);
+        if (change == GST_STATE_CHANGE_ASYNC) return false;
+        rendered = fromStateChange(change);
+        return true;
     }
     Result run() override {
         return fromStateChange(gst_element_set_state(playbin_, GST_STATE_PLAYING));

@@ -13,22 +13,83 @@ constexpr int widePathCapacity = MAX_PATH;
 // How far short of its duration a finished stream may report its position.
 constexpr REFTIME endToleranceSeconds = 0.1;
 
+// One RenderFile on a thread of its own: the splitters may scan a huge file
+// for many seconds, and the saver must fly and answer its input meanwhile. The
+// graph and the thread share the job; whichever lets go last frees it, so a
+// graph destroyed while it builds never waits. The filter graph is
+// free-threaded, so the thread may build in it what the saver's thread plays.
+struct RenderJob {
+    IGraphBuilder* builder = nullptr;  // the thread's own reference, released after the build
+    WCHAR path[widePathCapacity] = {};
+    HRESULT result = E_PENDING;
+    volatile LONG ended = 0;
+    volatile LONG holders = 2;
+};
+
+void letGo(RenderJob* job) {
+    if (InterlockedDecrement(&job->holders) == 0) delete job;
+}
+
+DWORD WINAPI renderOnItsOwnThread(void* parameter) {
+    RenderJob* job = static_cast<RenderJob*>(parameter);
+    const HRESULT initialised = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    job->result = job->builder->RenderFile(job->path, nullptr);
+    job->builder->Release();
+    if (SUCCEEDED(initialised)) CoUninitialize();
+    InterlockedExchange(&job->ended, 1);  // publishes the result
+    letGo(job);
+    return 0;
+}
+
+// Starts the job's thread at the saver's own idle priority, so a long scan
+// never takes the processor from the flight.
+HRESULT startRenderThread(RenderJob* job) {
+    HANDLE thread = CreateThread(nullptr, 0, renderOnItsOwnThread, job, CREATE_SUSPENDED, nullptr);
+    if (!thread) return HRESULT_FROM_WIN32(GetLastError());
+    SetThreadPriority(thread, THREAD_PRIORITY_IDLE);
+    ResumeThread(thread);
+    CloseHandle(thread);
+    return S_OK;
+}
+
 // One filter graph. Each call queries its control interface afresh, uses it
 // once and releases it, so nothing but the builder is held between calls.
 class DirectShowGraph : public MediaGraph {
 public:
     explicit DirectShowGraph(IGraphBuilder* builder) : builder_(builder) {}
-    ~DirectShowGraph() override { builder_->Release(); }
+    ~DirectShowGraph() override {
+        if (job_) letGo(job_);
+        builder_->Release();
+    }
     DirectShowGraph(const DirectShowGraph&) = delete;
     DirectShowGraph& operator=(const DirectShowGraph&) = delete;
 
-    Result renderFile(const char* path) override {
-        WCHAR widePath[widePathCapacity];
-        if (MultiByteToWideChar(CP_ACP, 0, path, -1, widePath, widePathCapacity) == 0) {
+    Result beginRender(const char* path) override {
+        RenderJob* job = new (std::nothrow) RenderJob;
+        if (!job) return E_OUTOFMEMORY;
+        if (MultiByteToWideChar(CP_ACP, 0, path, -1, job->path, widePathCapacity) == 0) {
             // Too long or not convertible: nothing to render.
-            return HRESULT_FROM_WIN32(GetLastError());
+            const HRESULT unconverted = HRESULT_FROM_WIN32(GetLastError());
+            delete job;
+            return unconverted;
         }
-        return builder_->RenderFile(widePath, nullptr);
+        builder_->AddRef();
+        job->builder = builder_;
+        const HRESULT started = startRenderThread(job);
+        if (FAILED(started)) {
+            builder_->Release();
+            delete job;
+            return started;
+        }
+        job_ = job;
+        return S_OK;
+    }
+    bool renderEnded(Result& rendered) override {
+        if (!job_ || InterlockedCompareExchange(&job_->ended, 0, 0) == 0) return false;
+        rendered = job_->result;
+        letGo(job_);
+        job_ = nullptr;
+        return true;
     }
     Result run() override {
         return use<IMediaControl>(IID_IMediaControl, [](IMediaControl* c) { return c->Run(); });
@@ -81,6 +142,7 @@ private:
     }
 
     IGraphBuilder* builder_;
+    RenderJob* job_ = nullptr;  // the build under way, or one not yet seen to end
 };
 
 }  // namespace

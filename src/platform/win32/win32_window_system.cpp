@@ -115,6 +115,8 @@ void Win32WindowSystem::showWindow(WindowHandle window, std::uint32_t command) {
     ShowWindow(toHwnd(window), static_cast<int>(command));
 }
 
+bool Win32WindowSystem::windowExists(WindowHandle window) { return IsWindow(toHwnd(window)) != 0; }
+
 Rect Win32WindowSystem::screenToClient(WindowHandle window, const Rect& screenRect) {
     POINT corners[2] = {{screenRect.left, screenRect.top}, {screenRect.right, screenRect.bottom}};
     ScreenToClient(toHwnd(window), &corners[0]);

@@ -24,6 +24,7 @@ public:
     void killTimer(WindowHandle window, std::uint32_t id) override;
     void hideCursor() override;
     void showWindow(WindowHandle window, std::uint32_t command) override;
+    bool windowExists(WindowHandle window) override;
     Rect screenToClient(WindowHandle window, const Rect& screenRect) override;
     void invalidateRect(WindowHandle window, const Rect& rect) override;
     void invalidateWindow(WindowHandle window) override;

@@ -60,6 +60,17 @@ protected:
         return 0;
     }
 
+    // Waits for the render the player's open started; true when it rendered.
+    bool rendersWithin(AudioPlayer& player) {
+        const auto end = Clock::now() + deadline;
+        Result rendered = result::fail;
+        while (Clock::now() < end) {
+            if (player.finishOpening(rendered)) return succeeded(rendered);
+            std::this_thread::sleep_for(pollStep);
+        }
+        return false;
+    }
+
     bool finishesWithin(AudioPlayer& player) {
         const auto end = Clock::now() + deadline;
         while (Clock::now() < end) {
@@ -75,9 +86,11 @@ protected:
 TEST_F(GStreamerMedia, AShortMp3PlaysToItsEndAndPlaysAgainAfterARewind) {
     AudioPlayer player(media);
     ASSERT_EQ(player.open(ORBIVANE_TEST_MP3), result::ok);
+    ASSERT_TRUE(rendersWithin(player));
     EXPECT_EQ(player.setVolume(-400), result::ok);
+    // The null sink plays as fast as it is fed: once prerolled, the whole
+    // track may be through before the next call, so its end is all there is to ask.
     ASSERT_EQ(player.play(), result::ok);
-    EXPECT_FALSE(player.hasFinished()) << "just started";
     EXPECT_TRUE(finishesWithin(player));
 
     // The soundtrack's restart.
@@ -106,7 +119,7 @@ TEST_F(GStreamerMedia, FilesThatCannotBeDecodedEndInAnErrorAndNeverFinish) {
     for (const std::string& path : {empty, damaged}) {
         std::unique_ptr<MediaGraph> graph;
         ASSERT_EQ(media.createGraph(graph), result::ok);
-        if (failed(graph->renderFile(path.c_str()))) continue;  // refused at once: silence too
+        if (failed(graph->beginRender(path.c_str()))) continue;  // refused at once: silence too
         ASSERT_EQ(graph->run(), result::ok) << path;
         const std::int32_t event = eventWithin(*graph);
         EXPECT_NE(event, 0) << path << ": an answer comes";
@@ -126,8 +139,9 @@ TEST_F(GStreamerMedia, OpeningDoesNotWaitForTheDecoder) {
     {
         AudioPlayer player(media);
         EXPECT_EQ(player.open(fifo.c_str()), result::ok);
-        EXPECT_EQ(player.play(), result::ok);
-        EXPECT_FALSE(player.hasFinished());
+        Result rendered = result::fail;
+        EXPECT_FALSE(player.finishOpening(rendered)) << "still looking for a decoder";
+        EXPECT_EQ(player.play(), audioResult::playNeedsStopped) << "nothing to play yet";
         ::close(writer);  // the end of the data lets GStreamer's thread go
     }
     ::unlink(fifo.c_str());

@@ -21,6 +21,9 @@ protected:
     void reach(State state) {
         if (state != State::Closed) {
             ASSERT_EQ(player.open(track), result::ok);
+            Result rendered = result::fail;
+            ASSERT_TRUE(player.finishOpening(rendered));
+            ASSERT_EQ(rendered, result::ok);
         }
         if (state == State::Running) {
             ASSERT_EQ(player.play(), result::ok);
@@ -33,11 +36,24 @@ protected:
     AudioPlayer player{media};
 };
 
-TEST_F(AudioPlayerTest, OpenRendersTheFileIntoANewGraph) {
+TEST_F(AudioPlayerTest, OpenRendersTheFileIntoANewGraphWithoutWaitingForIt) {
     EXPECT_EQ(player.state(), State::Closed);
+    media.rendersHeld = true;
     EXPECT_EQ(player.open(track), result::ok);
-    EXPECT_EQ(player.state(), State::Stopped);
     EXPECT_EQ(media.summary(1), std::string("create render ") + track);
+    // Until the render has ended the player is Closed and refuses to play.
+    Result rendered = result::fail;
+    EXPECT_TRUE(player.opening());
+    EXPECT_FALSE(player.finishOpening(rendered));
+    EXPECT_EQ(player.state(), State::Closed);
+    EXPECT_EQ(player.play(), audioResult::playNeedsStopped);
+
+    media.rendersHeld = false;
+    EXPECT_TRUE(player.finishOpening(rendered));
+    EXPECT_EQ(rendered, result::ok);
+    EXPECT_EQ(player.state(), State::Stopped);
+    EXPECT_FALSE(player.opening());
+    EXPECT_FALSE(player.finishOpening(rendered)) << "an open ends once";
 
     // A second open closes the first graph before it makes its own.
     media.calls.clear();
@@ -48,7 +64,10 @@ TEST_F(AudioPlayerTest, OpenRendersTheFileIntoANewGraph) {
 
 TEST_F(AudioPlayerTest, AFileThatDoesNotRenderLeavesClosedWithItsGraph) {
     reach(State::Running);
-    EXPECT_EQ(player.open("C:\\missing.mp3"), scriptedMedia::fileNotFound);
+    EXPECT_EQ(player.open("C:\\missing.mp3"), result::ok);
+    Result rendered = result::ok;
+    EXPECT_TRUE(player.finishOpening(rendered));
+    EXPECT_EQ(rendered, scriptedMedia::fileNotFound);
     EXPECT_EQ(player.state(), State::Closed);
     EXPECT_TRUE(player.hasGraph());
     EXPECT_EQ(media.liveGraphs, 1);
@@ -59,6 +78,26 @@ TEST_F(AudioPlayerTest, AFileThatDoesNotRenderLeavesClosedWithItsGraph) {
     player.close();
     EXPECT_FALSE(player.hasGraph());
     EXPECT_EQ(media.liveGraphs, 0);
+}
+
+TEST_F(AudioPlayerTest, ARenderThatCannotStartLeavesClosedWithItsGraph) {
+    media.beginRenderResults.push(result::outOfMemory);
+    EXPECT_EQ(player.open(track), result::outOfMemory);
+    EXPECT_FALSE(player.opening());
+    EXPECT_EQ(player.state(), State::Closed);
+    EXPECT_TRUE(player.hasGraph());
+}
+
+TEST_F(AudioPlayerTest, ClosingWhileTheFileRendersForgetsTheRender) {
+    media.rendersHeld = true;
+    ASSERT_EQ(player.open(track), result::ok);
+    player.close();
+    EXPECT_FALSE(player.opening());
+    EXPECT_EQ(media.liveGraphs, 0);
+    media.rendersHeld = false;
+    Result rendered = result::fail;
+    EXPECT_FALSE(player.finishOpening(rendered));
+    EXPECT_EQ(player.state(), State::Closed);
 }
 
 TEST_F(AudioPlayerTest, AGraphThatCannotBeCreatedLeavesNone) {
@@ -174,10 +213,23 @@ TEST_F(AudioPlayerTest, HasFinishedOnlyWhileRunningAndAtTheEnd) {
     EXPECT_EQ(media.count("poll"), 2);
 }
 
+// Only EC_COMPLETE means the track played through: a stream that aborted would
+// otherwise be started again every poll.
+TEST_F(AudioPlayerTest, AnAbortedStreamHasNotFinished) {
+    reach(State::Running);
+    media.trackEnded = true;
+    for (std::int32_t abortEvent : {2 /* EC_USERABORT */, 3 /* EC_ERRORABORT */}) {
+        media.endEvent = abortEvent;
+        EXPECT_FALSE(player.hasFinished()) << abortEvent;
+    }
+}
+
 TEST_F(AudioPlayerTest, DestroyingThePlayerReleasesItsGraph) {
     {
         AudioPlayer running(media);
         ASSERT_EQ(running.open(track), result::ok);
+        Result rendered = result::fail;
+        ASSERT_TRUE(running.finishOpening(rendered));
         ASSERT_EQ(running.play(), result::ok);
         EXPECT_EQ(media.liveGraphs, 1);
     }

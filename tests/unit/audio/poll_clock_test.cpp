@@ -30,4 +30,15 @@ TEST(SoundtrackPollClock, ABigStepPollsOnceAndStartsAgainFromZero) {
     EXPECT_FALSE(clock.advance(11.0f));
 }
 
+TEST(SoundtrackPollClock, AtHour1000PollsAsOftenAsInTheFirstMinute) {
+    const double hour1000 = 1000 * 3600.0;
+    for (double start : {0.0, hour1000}) {
+        SoundtrackPollClock clock;
+        clock.lastTime = start;
+        int polls = 0;
+        for (int frame = 1; frame <= 600; ++frame) polls += clock.advance(start + frame / 60.0);
+        EXPECT_EQ(polls, 6) << start;  // every 91st frame of ten seconds
+    }
+}
+
 }  // namespace

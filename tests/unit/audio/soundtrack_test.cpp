@@ -20,9 +20,11 @@ protected:
         std::strcpy(settings.defaultAudioPath, defaultTrack);
         std::strcpy(settings.customAudioPath, userTrack);
     }
+    // Starts the soundtrack and lets one frame see its file rendered.
     void start() {
         ASSERT_EQ(soundtrack.initialiseMedia(), result::ok);
         soundtrack.startPlayer(settings);
+        soundtrack.playWhenOpened();
     }
     AudioPlayer::State playerState() const { return soundtrack.player()->state(); }
 
@@ -46,10 +48,8 @@ TEST_F(SoundtrackTest, PlaysTheChosenFileAtMinusFourDecibels) {
         {"custom", 0, 1, defaultTrack, userTrack,
          "create render C:\\Users\\me\\calm.mp3 volume -400 run"},
         {"both: the default wins", 1, 1, defaultTrack, userTrack,
-         "create render C:\\Users\\me\\calm.mp3 release "
          "create render C:\\Orbivane\\orbivane-soundtrack.mp3 volume -400 run"},
-        {"both, default missing: silence", 1, 1, " ", userTrack,
-         "create render C:\\Users\\me\\calm.mp3 release create render  "},
+        {"both, default missing: silence", 1, 1, " ", userTrack, "create render  "},
         {"neither (engine only)", 0, 0, defaultTrack, userTrack, ""},
         {"blank default path", 1, 0, " ", userTrack, "create render  "},
         {"blank custom path", 0, 1, defaultTrack, " ", "create render  "},
@@ -67,9 +67,40 @@ TEST_F(SoundtrackTest, PlaysTheChosenFileAtMinusFourDecibels) {
 
         ASSERT_EQ(fresh.initialiseMedia(), result::ok);
         fresh.startPlayer(settings);
+        fresh.playWhenOpened();
+        fresh.playWhenOpened();
         EXPECT_TRUE(fresh.hasPlayer());
         EXPECT_EQ(freshMedia.summary(1), c.expectedCalls);
     }
+}
+
+// A huge file can take the decoders many seconds: the flight goes on
+// meanwhile, and the track plays once it has rendered.
+TEST_F(SoundtrackTest, AFileStillRenderingPlaysOnceItHasRendered) {
+    settings.customAudioOn = 1;
+    media.rendersHeld = true;
+    start();
+    for (int frame = 0; frame < 3; ++frame) soundtrack.playWhenOpened();
+    EXPECT_EQ(media.summary(1), "create render C:\\Users\\me\\calm.mp3");
+
+    media.rendersHeld = false;
+    soundtrack.playWhenOpened();
+    soundtrack.playWhenOpened();
+    EXPECT_EQ(media.summary(1), "create render C:\\Users\\me\\calm.mp3 volume -400 run");
+    EXPECT_EQ(playerState(), AudioPlayer::State::Running);
+}
+
+TEST_F(SoundtrackTest, ReleasedWhileRenderingNothingWaitsAndNothingPlaysLater) {
+    settings.customAudioOn = 1;
+    media.rendersHeld = true;
+    start();
+    media.calls.clear();
+    soundtrack.release();
+    EXPECT_EQ(media.summary(), "release uninitialize");
+    media.rendersHeld = false;
+    soundtrack.playWhenOpened();
+    EXPECT_EQ(media.summary(), "release uninitialize");
+    EXPECT_EQ(media.liveGraphs, 0);
 }
 
 TEST_F(SoundtrackTest, AGraphThatCannotBeCreatedMeansSilence) {
@@ -105,6 +136,7 @@ TEST_F(SoundtrackTest, ARuntimeThatDidNotStartIsNotShutDown) {
     settings.defaultAudioOn = 1;
     EXPECT_EQ(soundtrack.initialiseMedia(), scriptedMedia::notInitialised);
     soundtrack.startPlayer(settings);
+    soundtrack.playWhenOpened();
     soundtrack.release();
     EXPECT_EQ(media.count("uninitialize"), 0) << media.summary();
     EXPECT_EQ(media.liveGraphs, 0);

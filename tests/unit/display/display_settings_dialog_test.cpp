@@ -268,6 +268,29 @@ TEST(DisplaySettingsDialog, UseDesktopSettingsLocksTheModeListAndOkStoresIt) {
     EXPECT_FALSE(rig.desktopMode);
 }
 
+// A mode picked would be ignored while "Desktop" wins, so no page offers one.
+TEST(DisplaySettingsDialog, TheDesktopSettingLocksTheModeListOnEveryPage) {
+    DisplayRig rig({0, 1});
+    rig.desktopMode = true;
+    rig.adapter(1).leaveBlack = true;
+    DisplaySettingsDialog dialog(rig.target());
+    FakeControlSurface controls = monitorTabsTemplate();
+    dialog.initialise(controls);
+    const auto listEnabled = [&] { return controls.control(IDC_DISPLAY_MODE_LIST).enabled; };
+    EXPECT_FALSE(listEnabled()) << "first page";
+
+    selectTab(controls, dialog, 1);
+    clickUsage(controls, dialog, IDC_MONITOR_SHOW);
+    EXPECT_FALSE(listEnabled()) << "second page, shown";
+    EXPECT_TRUE(controls.control(IDC_DISPLAY_MODE_LABEL).enabled);
+    selectTab(controls, dialog, 0);
+    EXPECT_FALSE(listEnabled()) << "back on the first page";
+
+    rig.desktopMode = false;
+    selectTab(controls, dialog, 1);
+    EXPECT_TRUE(listEnabled()) << "without the setting";
+}
+
 // Template 201 has no "Use Desktop Settings" box to read.
 TEST(DisplaySettingsDialog, OkWithTabsLeavesTheDesktopSettingAsItWas) {
     for (bool desktop : {false, true}) {

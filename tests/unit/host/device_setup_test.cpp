@@ -182,6 +182,23 @@ TEST(SaverDevices, AFailedModeFallsToASmallerOneAndIsRememberedAtOnce) {
     }
 }
 
+// Only a fall-back is remembered: a user's "Automatic" or chosen mode stays.
+TEST(SaverDevices, ADeviceMadeAtOnceWritesNothingToTheScreensKey) {
+    for (const std::uint32_t width : {0u, 640u}) {
+        DeviceRig rig("s.scr /s", {leftMonitor, rightMonitor});
+        std::strcpy(rig.host.probe().registryKeyPath(), keyPath.c_str());
+        rig.adapter(0).chosenWidth = width;
+        rig.adapter(0).chosenHeight = width ? 480 : 0;
+        rig.adapter(0).chosenFormat = width ? r5g6b5 : 0;
+        rig.host.probe().setUpDevices();
+        ASSERT_EQ(rig.host.probe().outputCount(), 2u);
+        EXPECT_EQ(rig.adapter(0).chosenWidth, width);
+        EXPECT_EQ(rig.adapter(1).chosenWidth, 0u);
+        for (const char* screen : {"\\Screen 1", "\\Screen 2"})
+            EXPECT_TRUE(rig.store.writeOrder(keyPath + screen).empty()) << screen << " " << width;
+    }
+}
+
 TEST(SaverDevices, ARefusingApplicationHookAlsoFallsBack) {
     DeviceRig rig("s.scr /s", {leftMonitor});
     rig.host.deviceCreatedResults.push(result::fail);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "testing/recording_device.h"
-#include "host/error_messages.h"
 #include "host/message_box_motion.h"
 #include "testing/host_fakes.h"
 
@@ -20,11 +19,6 @@ struct ErrorRig : HostRig {
         system.strings[2101] = noDirect3DText;
         clock.millisecondCount = 5000;
         host.prepare(1);
-        // The fake desktop puts window w on the monitor with handle w + 1.
-        for (std::uint32_t i = 0; i < host.probe().monitors().count; ++i) {
-            MonitorRecord& monitor = host.probe().monitors().records[i];
-            if (monitor.window != 0) monitor.monitorHandle = monitor.window + 1;
-        }
     }
     MessageBoxState& box(std::uint32_t monitor = 0) {
         return host.probe().monitors().records[monitor].messageBox;
@@ -154,11 +148,29 @@ TEST(MessageArea, WithoutABoxTheWindowIsBlack) {
     EXPECT_EQ(rig.windows.painted[0].rect, (Rect{0, 0, 1024, 768}));
 }
 
-TEST(MessageArea, AWindowWhoseMonitorHasNoRecordIsNotPainted) {
+// The windowed modes keep the box in the first record, whichever monitor the
+// window was moved to.
+TEST(MessageArea, TheWindowedBoxIsPaintedOnAnyMonitor) {
+    ErrorRig rig("s.scr /t", {{0, 0, 1024, 768}, {1024, 0, 1824, 600}});
+    rig.host.probe().animateMessageBox();
+    const WindowHandle window = rig.host.mainWindow();
+    // The fake desktop puts window w on the monitor with handle w + 1.
+    rig.host.probe().monitors().records[1].monitorHandle = window + 1;
+    rig.paint(window);
+
+    const Rect box{150, 125, 450, 275};
+    ASSERT_EQ(rig.windows.painted.size(), 5u);
+    EXPECT_EQ(rig.windows.painted[0].what, "window");
+    EXPECT_EQ(rig.windows.painted[0].rect, box);
+    EXPECT_EQ(rig.windows.painted[2].text, noDirect3DText);
+    EXPECT_EQ(rig.windows.painted[4].what, "black");
+    EXPECT_EQ(rig.windows.painted[4].rect, (Rect{0, 0, 600, 400})) << "the client area";
+}
+
+TEST(MessageArea, AWindowOfNoMonitorRecordIsNotPainted) {
     ErrorRig rig("s.scr /s");
     rig.host.probe().animateMessageBox();
-    rig.host.probe().monitors().records[0].monitorHandle = 0x999;
-    rig.paint(rig.host.mainWindow());
+    rig.paint(rig.host.mainWindow() + 7);
     EXPECT_TRUE(rig.windows.painted.empty());
 }
 
@@ -187,8 +199,8 @@ TEST(ErrorBox, AStartWithoutWindowsShowsItsPendingErrorThenEnds) {
         rig.host.prepare(1);
         ASSERT_EQ(rig.host.mainWindow(), 0u);
         EXPECT_EQ(rig.host.execute(), result::ok);
-        const std::string pendingText = "#" + std::to_string(errorTextIdFor(rig.host.errorCode()));
-        EXPECT_EQ(rig.system.errorBoxes, std::vector<std::string>{pendingText}) << line;
+        // The missing Direct3D is recorded after the failed window.
+        EXPECT_EQ(rig.system.errorBoxes, std::vector<std::string>{"#2101"}) << line;
         EXPECT_EQ(rig.system.sleeps, 0) << line << ": no frame loop";
     }
 }

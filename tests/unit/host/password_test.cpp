@@ -115,23 +115,26 @@ TEST(PasswordCheck, AcceptedPasswordEndsWithoutAnotherFrame) {
     for (const std::string& hook : rig.host.hooks) EXPECT_EQ(hook.rfind("render", 0), std::string::npos);
 }
 
-TEST(PasswordCheck, DevicesAreGivenUpAndWindowsRestoredBeforeTheDialog) {
+// The device hooks, the windows shown and the dialog in one log, in order.
+TEST(PasswordCheck, DevicesAreGivenUpThenWindowsRestoredBeforeTheDialog) {
     PasswordRig rig;
     rig.startFrameLoop();
+    rig.windows.journal = &rig.host.hooks;
     rig.password.duringCheck = [&] {
         EXPECT_FALSE(rig.host.probe().outputs()[0].device);
         EXPECT_FALSE(rig.host.probe().outputs()[1].device);
         EXPECT_TRUE(rig.host.probe().checkingPassword());
+        rig.host.hooks.push_back("dialog");
     };
     rig.send(message::keyDown);
 
-    EXPECT_EQ(rig.host.hooks, (std::vector<std::string>{"release", "endUse", "release", "endUse",
-                                                        "beginUse", "create", "beginUse",
-                                                        "create"}));
-    const std::vector<std::pair<WindowHandle, std::uint32_t>> restored{
-        {1, showCommand::restore}, {1, showCommand::showMaximized},
-        {2, showCommand::restore}, {2, showCommand::showMaximized}};
-    EXPECT_EQ(rig.windows.shownWindows, restored);
+    const std::string restore = std::to_string(showCommand::restore);
+    const std::string maximise = std::to_string(showCommand::showMaximized);
+    EXPECT_EQ(rig.host.hooks,
+              (std::vector<std::string>{"release", "endUse", "release", "endUse",
+                                        "show 1 " + restore, "show 1 " + maximise,
+                                        "show 2 " + restore, "show 2 " + maximise, "dialog",
+                                        "beginUse", "create", "beginUse", "create"}));
     EXPECT_FALSE(rig.host.probe().checkingPassword());
 }
 

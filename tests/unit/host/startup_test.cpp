@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "program_strings.h"
 #include "testing/host_fakes.h"
 
 namespace {
@@ -92,6 +93,29 @@ TEST(Prepare, AFailureEndsStartUpBeforeTheSettings) {
     }
 }
 
+TEST(Prepare, AnAdapterWithEitherDeviceKindIsEnough) {
+    gfx::DeviceCaps software;
+    software.deviceType = gfx::DeviceType::software;
+    const struct {
+        const char* name;
+        bool hardware, software;
+    } rows[] = {
+        {"hardware", true, false},
+        {"software only", false, true},
+        {"both", true, true},
+    };
+    for (const auto& row : rows) {
+        HostRig rig("s.scr /s");
+        gfx::RecordingAdapter& adapter = rig.adapters[0];
+        if (!row.hardware) adapter.deviceKinds.erase(gfx::DeviceType::hardware);
+        if (row.software) adapter.deviceKinds[gfx::DeviceType::software] = software;
+        rig.host.prepare(1);
+        EXPECT_FALSE(rig.host.errorPending()) << row.name << ": " << std::hex << rig.host.errorCode();
+        EXPECT_EQ(rig.host.hooks, (std::vector<std::string>{"initializeOnce", "loadSettings"}))
+            << row.name;
+    }
+}
+
 TEST(Execute, DeletesTheAdapterRecordsAndReleasesDirect3D) {
     HostRig rig("s.scr /c");
     rig.host.prepare(1);
@@ -179,26 +203,51 @@ TEST(Settings, APendingErrorShowsItsTextInsteadOfTheDialog) {
     EXPECT_TRUE(rig.host.hooks.empty());
 }
 
-TEST(MessageText, CodesMapToTheirEntriesAndOthersToTheGeneralText) {
+// Every code of the error table with the text the user reads, and codes
+// without an entry of their own.
+TEST(MessageText, EveryCodeShowsItsOwnText) {
     HostRig rig("s.scr");
-    struct Case {
-        Result code;
+    rig.system.strings = programStrings();
+    struct Row {
+        std::uint32_t code;
         const char* text;
         bool own;
     };
-    const Case cases[] = {
-        {result::noDirect3D, "#2101", true},
-        {result::previewDeviceNotCreated, "#2112", true},
-        {result::outOfVideoMemory, "#2111", true},
-        {result::fail, "#2100", false},
-        {result::sceneResourcesFailed, "#2100", false},
-        {makeResult(0x80001234), "#2100", false},
+    const Row rows[] = {
+        {0x80004005, "There was an unspecified problem with this screen saver.", false},
+        {0x82000001,
+         "Direct3D 8.0 could not be initialized.  Please install the latest version of DirectX.",
+         true},
+        {0x82000007, "Could not initialize the screen saver.", true},
+        {0x8200000E, "Could not create the Direct3D device.", true},
+        {0x82000003, "Could not find any compatible Direct3D devices.", true},
+        {0x82000005, "No hardware-accelerated Direct3D devices were found.", true},
+        {0x82000006,
+         "This screen saver requires functionality that is not available on your Direct3D "
+         "hardware accelerator.",
+         true},
+        {0x82000009,
+         "This screen saver requires functionality that is not available on your Direct3D "
+         "hardware accelerator with the current desktop display settings.",
+         true},
+        {0x8200000B, "Could not load required media.", true},
+        {0x8200000C, "Could not reset the Direct3D device.", true},
+        {0x8007000E, "Not enough memory.", true},
+        {0x8876017C, "Not enough video memory.", true},
+        {0x8200000F, "No preview available", true},
+        {0x8200000D, "There was an unspecified problem with this screen saver.", false},
+        {0x80001234, "There was an unspecified problem with this screen saver.", false},
     };
-    for (const Case& c : cases) {
+    for (const Row& row : rows) {
         char buffer[400] = {};
-        EXPECT_EQ(rig.host.messageTextFor(c.code, buffer, sizeof buffer), c.own) << c.code;
-        EXPECT_STREQ(buffer, c.text);
+        EXPECT_EQ(rig.host.messageTextFor(makeResult(row.code), buffer, sizeof buffer), row.own)
+            << std::hex << row.code;
+        EXPECT_STREQ(buffer, row.text) << std::hex << row.code;
     }
+}
+
+TEST(MessageText, ALongTextIsCutToTheBuffer) {
+    HostRig rig("s.scr");
     char small[4] = {};
     rig.host.messageTextFor(result::noDirect3D, small, sizeof small);
     EXPECT_STREQ(small, "#21");

@@ -20,7 +20,7 @@ struct SoundtrackRig : FlightRig {
         saver.settings().customAudioOn = 0;
         saver.settings().engineSoundOn = 0;
     }
-    void frameAt(float appTime) {
+    void frameAt(double appTime) {
         saver.probe().appTime() = appTime;
         saver.advanceScene();
     }
@@ -56,6 +56,7 @@ TEST(FlightSaverSoundtrack, RunsOnlyOutsideThePreviewWithASoundSettingOn) {
         settings.customAudioOn = c.customAudio;
 
         EXPECT_EQ(rig.saver.createSceneResources(), result::ok);
+        rig.frameAt(0.01);  // the first frame plays what has rendered
         EXPECT_EQ(rig.media.summary(), c.startCalls);
         EXPECT_EQ(rig.saver.soundtrack().hasPlayer(), *c.startCalls != 0);
 
@@ -72,6 +73,7 @@ TEST(FlightSaverSoundtrack, SeveralScreensShareOnePlayer) {
     SoundtrackRig rig(RunMode::Saver);
     rig.saver.settings().defaultAudioOn = 1;
     for (int screen = 0; screen < 3; ++screen) rig.saver.createSceneResources();
+    rig.frameAt(0.01);
     EXPECT_EQ(rig.media.count("initialize"), 1);
     EXPECT_EQ(rig.media.count("run"), 1);
     EXPECT_EQ(rig.media.liveGraphs, 1);
@@ -87,8 +89,10 @@ TEST(FlightSaverSoundtrack, ResourcesMadeAgainStartTheTrackOver) {
     SoundtrackRig rig(RunMode::Saver);
     rig.saver.settings().defaultAudioOn = 1;
     rig.saver.createSceneResources();
+    rig.frameAt(0.01);
     rig.saver.releaseSceneResources();
     rig.saver.createSceneResources();
+    rig.frameAt(0.02);
     EXPECT_EQ(rig.media.count("run"), 2);
     EXPECT_EQ(rig.media.initialisedDepth, 1);
     EXPECT_EQ(rig.media.liveGraphs, 1);
@@ -114,6 +118,7 @@ TEST(FlightSaverSoundtrack, TheFrameStepRestartsAnEndedTrackEveryPollInterval) {
     SoundtrackRig rig(RunMode::Windowed);
     rig.saver.settings().defaultAudioOn = 1;
     rig.saver.createSceneResources();
+    rig.frameAt(0.0);  // plays what has rendered
     rig.media.calls.clear();
 
     rig.media.trackEnded = true;
@@ -125,13 +130,25 @@ TEST(FlightSaverSoundtrack, TheFrameStepRestartsAnEndedTrackEveryPollInterval) {
     rig.media.calls.clear();
     rig.frameAt(3.0f);
     EXPECT_EQ(rig.media.summary(), "");
-    // New resources set the poll clock up again: the time since 0 counts, so
-    // this frame, 1.5 s after the last poll, polls.
+    // New resources start the track over and set the poll clock up again: the
+    // time since 0 counts, so this frame, 1.5 s after the last poll, polls.
     rig.saver.releaseSceneResources();
     rig.saver.createSceneResources();
     rig.media.calls.clear();
     rig.frameAt(3.25f);
-    EXPECT_EQ(rig.media.summary(), "poll");
+    EXPECT_EQ(rig.media.summary(), "volume -400 run poll");
+}
+
+// The host's application time reaches the poll clock whole, however long the saver runs.
+TEST(FlightSaverSoundtrack, AtHour1000TheTrackIsPolledEveryOneAndAHalfSeconds) {
+    SoundtrackRig rig(RunMode::Windowed);
+    rig.saver.settings().defaultAudioOn = 1;
+    rig.saver.createSceneResources();
+    const double hour1000 = 1000 * 3600.0;
+    rig.frameAt(hour1000);  // the first poll after set-up
+    rig.media.calls.clear();
+    for (int frame = 1; frame <= 600; ++frame) rig.frameAt(hour1000 + frame / 60.0);
+    EXPECT_EQ(rig.media.count("poll"), 6);  // every 91st frame of ten seconds
 }
 
 TEST(FlightSaverSoundtrack, ThePreviewNeverPolls) {

@@ -121,6 +121,38 @@ std::string lookingBack(const std::string& text, int first, int last) {
     return out;
 }
 
+// The eye of a run of keys mirrored across the line z = planetZ, looking back the
+// same way: a planet passed on its sunny side is now passed on its night side.
+std::string onNightSide(const std::string& text, int first, int last, double planetZ) {
+    std::string out = text;
+    for (int key = first; key <= last; ++key) {
+        out = withKeyFields(out, key, {{"pz", 2 * planetZ - keyField(text, key, "pz")},
+                                       {"lz", 2 * planetZ - keyField(text, key, "lz")},
+                                       {"vz", -keyField(text, key, "vz")},
+                                       {"cz", -keyField(text, key, "cz")}});
+    }
+    return out;
+}
+
+// The look-at of a run of keys moved along x: what was in the middle slides to an edge.
+std::string lookingAside(const std::string& text, int first, int last, double dx) {
+    std::string out = text;
+    for (int key = first; key <= last; ++key) {
+        out = withKeyFields(out, key, {{"lx", keyField(text, key, "lx") + dx}});
+    }
+    return out;
+}
+
+// The look-at of a run of keys held just beside the Sun (right on it, the flare line
+// has no direction and the flare no size).
+std::string lookingAtTheSun(const std::string& text, int first, int last) {
+    std::string out = text;
+    for (int key = first; key <= last; ++key) {
+        out = withKeyFields(out, key, {{"lx", 220}, {"lz", 1140}, {"cx", 0}, {"cz", 0}});
+    }
+    return out;
+}
+
 struct BrokenRule {
     const char* name;
     int resourceId;
@@ -158,14 +190,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "the speed jumps by"},
         BrokenRule{"KeyKnockedSideways", 176,
                    [](const std::string& t) {
-                       return withKeyFields(t, 20, {{"px", keyField(t, 20, "px") + 60}});
+                       return withKeyFields(t, 20, {{"px", keyField(t, 20, "px") + 90}});
                    },
                    "the acceleration reaches"},
         // Looking away while closing on Mercury.
-        BrokenRule{"PlanetHardlySeen", 170, [](const std::string& t) { return lookingBack(t, 33, 35); },
+        BrokenRule{"PlanetHardlySeen", 170, [](const std::string& t) { return lookingBack(t, 15, 17); },
                    "Mercury (visit at"},
         BrokenRule{"LooksIntoEmptySpace", 177, [](const std::string& t) { return lookingBack(t, 20, 45); },
                    "is in view for only"},
+        // Mercury passed on its night side, and kept off the middle of the screen.
+        BrokenRule{"NightSideOfMercury", 170,
+                   [](const std::string& t) { return onNightSide(t, 15, 17, 950); }, "lit:"},
+        BrokenRule{"MercuryAtTheEdge", 170,
+                   [](const std::string& t) { return lookingAside(t, 14, 18, 35); }, "whole:"},
+        // A minute looking into the Sun.
+        BrokenRule{"StaresAtTheSun", 176, [](const std::string& t) { return lookingAtTheSun(t, 20, 32); },
+                   "flare:"},
+        // Looking away all the way: the panel speaks of planets behind the eye.
+        BrokenRule{"PanelForPlanetsBehind", 170, [](const std::string& t) { return lookingBack(t, 2, 52); },
+                   "panel:"},
         // The eye put on Venus between Earth and Venus: the two visits run into each other.
         BrokenRule{"VisitsTooCloseForTheTicker", 170,
                    [](const std::string& t) {
@@ -173,6 +216,49 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "are never shown in full"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Two keys a unit apart with the same look-at point: the camera all but stands still.
+std::string standingCamera(double ex, double ez, double lx, double lz) {
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "pt=1 tim=0.000000 px=%.6f py=0.000000 pz=%.6f vx=1.000000 vy=0.000000 "
+                  "vz=0.000000 lx=%.6f ly=0.000000 lz=%.6f cx=0.000000 cy=0.000000 cz=0.000000 \r\n"
+                  "pt=2 tim=5.000000 px=%.6f py=0.000000 pz=%.6f vx=1.000000 vy=0.000000 "
+                  "vz=0.000000 lx=%.6f ly=0.000000 lz=%.6f cx=0.000000 cy=0.000000 cz=0.000000 \r\n",
+                  ex, ez, lx, lz, ex + 1, ez, lx, lz);
+    return text;
+}
+
+bool reports(const pathcheck::CheckReport& report, const char* what) {
+    for (const std::string& failure : report.failures) {
+        if (failure.find(what) != std::string::npos) return true;
+    }
+    return false;
+}
+
+TEST(CheckerFinds, LabelsOnTopOfEachOther) {
+    // Beyond Saturn on the line from Jupiter through it: the two names stand in one place.
+    const pathcheck::PathFacts* facts = pathcheck::factsForResource(176);
+    const pathcheck::CheckReport report =
+        pathcheck::checkPathText(standingCamera(670, 275, 400, 470), *facts);
+    EXPECT_TRUE(reports(report, "clash:")) << pathcheck::describeReport(report, *facts);
+}
+
+TEST(CheckerFinds, LabelCutByTheTopEdge) {
+    // Close before Saturn: its name, lifted above it, runs off the top of the screen.
+    const pathcheck::PathFacts* facts = pathcheck::factsForResource(176);
+    const pathcheck::CheckReport report =
+        pathcheck::checkPathText(standingCamera(400, 495, 400, 470), *facts);
+    EXPECT_TRUE(reports(report, "cut:")) << pathcheck::describeReport(report, *facts);
+}
+
+TEST(CheckerFinds, NothingMoves) {
+    // Looking away from every body into the stars, drifting a unit in five seconds.
+    const pathcheck::PathFacts* facts = pathcheck::factsForResource(176);
+    const pathcheck::CheckReport report =
+        pathcheck::checkPathText(standingCamera(0, -500, 0, -1000), *facts);
+    EXPECT_TRUE(reports(report, "still:")) << pathcheck::describeReport(report, *facts);
+}
 
 TEST(CheckerFinds, PathThroughSaturnsRing) {
     // Two keys crossing the ring's plane inside the annulus, nowhere near the planet's body.

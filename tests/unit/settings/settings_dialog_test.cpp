@@ -321,6 +321,37 @@ TEST_F(SettingsDialogTest, OkTakesTheEditTextWhileASoundIsChosen) {
     }
 }
 
+// A path never set is the blank " ": the box shows nothing, what the user types
+// there is the whole path, and a box left empty stores the blank again.
+TEST_F(SettingsDialogTest, TheBlankPathShowsAsAnEmptyBox) {
+    const struct {
+        const char* name;
+        const char* typed;  // at the caret, after what the box shows
+        const char* stored;
+    } rows[] = {
+        {"typed into the empty box", "Z:\\music\\track.mp3", "Z:\\music\\track.mp3"},
+        {"left empty", "", " "},
+    };
+    for (const auto& row : rows) {
+        controls = settingsTemplate();
+        open(everythingOff());
+        EXPECT_EQ(controls.control(IDC_AUDIO_PATH).text, "") << row.name;
+        clickCheckBox(IDC_AUDIO_CUSTOM);
+        controls.control(IDC_AUDIO_PATH).text += row.typed;
+        dialog.command(controls, IDC_OK);
+        EXPECT_STREQ(host.stored.customAudioPath, row.stored) << row.name;
+    }
+}
+
+TEST_F(SettingsDialogTest, CancellingTheFileDialogOverTheBlankPathShowsAnEmptyBox) {
+    open(everythingOff());
+    clickCheckBox(IDC_AUDIO_CUSTOM);
+    common.confirmFile = false;
+    dialog.command(controls, IDC_AUDIO_BROWSE);
+    EXPECT_EQ(controls.control(IDC_AUDIO_PATH).text, "");
+    EXPECT_STREQ(host.record.customAudioPath, " ");
+}
+
 TEST_F(SettingsDialogTest, AChosenFileOfFullLengthSurvivesOk) {
     open(everythingOff());
     const std::string longest = "C:\\" + std::string(SaverSettings::pathCapacity - 8, 'a') + ".mp3";

@@ -119,6 +119,7 @@ RecordedSound analyse(const std::string& path) {
     std::vector<double> block;
     std::size_t soundingFrames = 0;
     std::size_t highFrames = 0;
+    double sumOfSquares = 0;
     for (std::size_t frame = 0; frame + 1 < samples.size(); frame += 2) {
         const int left = samples[frame];
         const int right = samples[frame + 1];
@@ -127,6 +128,7 @@ RecordedSound analyse(const std::string& path) {
             continue;
         }
         ++soundingFrames;
+        sumOfSquares += static_cast<double>(left) * left + static_cast<double>(right) * right;
         block.push_back((left + right) / 2.0);
         if (block.size() == blockFrames) {
             if (powerAt(block, 880) > 4 * powerAt(block, 440)) highFrames += blockFrames;
@@ -135,6 +137,7 @@ RecordedSound analyse(const std::string& path) {
     }
     sound.soundingSeconds = static_cast<double>(soundingFrames) / sampleRate;
     sound.dominantHighSeconds = static_cast<double>(highFrames) / sampleRate;
+    if (soundingFrames > 0) sound.rms = std::sqrt(sumOfSquares / (2.0 * soundingFrames));
     return sound;
 }
 
@@ -147,9 +150,9 @@ RecordedSound readRecording(Report& report) {
     }
     waitUntilSettled(path);
     const RecordedSound sound = analyse(path);
-    report.note("recording: %lu bytes, %.2f s sounding, %.2f s at 880 Hz, peak %d",
+    report.note("recording: %lu bytes, %.2f s sounding, %.2f s at 880 Hz, peak %d, rms %.0f",
                 static_cast<unsigned long>(sound.bytes), sound.soundingSeconds,
-                sound.dominantHighSeconds, sound.peak);
+                sound.dominantHighSeconds, sound.peak, sound.rms);
     return sound;
 }
 

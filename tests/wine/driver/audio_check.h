@@ -30,6 +30,7 @@ struct RecordedSound {
     double soundingSeconds = 0;      // frames with any non-zero sample
     double dominantHighSeconds = 0;  // sounding stretches where 880 Hz outweighs 440 Hz
     int peak = 0;                    // largest sample magnitude
+    double rms = 0;                  // root mean square of the sounding frames' samples
 };
 
 // Waits until the sink has stopped writing, then reads the recording.

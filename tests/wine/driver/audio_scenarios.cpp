@@ -45,6 +45,17 @@ void audioDefaultSoundtrack(Report& report, const ScenarioArguments&) {
     report.expect(sound.peak > 3000, "loud enough to be music, not noise (peak %d)", sound.peak);
 }
 
+// The test tones are sines at -6 dBFS; the saver plays at -4 dB below that.
+constexpr double fullVolumeToneRms = 32767 * 0.5012 / 1.41421356;
+constexpr double soundtrackGain = 0.631;  // -4 dB
+
+void expectPlayedAtMinusFourDecibels(Report& report, const RecordedSound& sound) {
+    const double expected = fullVolumeToneRms * soundtrackGain;
+    report.expect(sound.rms > expected * 0.85 && sound.rms < expected * 1.15,
+                  "played at -4 dB: rms %.0f near %.0f (full volume gives %.0f)", sound.rms,
+                  expected, fullVolumeToneRms);
+}
+
 void audioRestarts(Report& report, const ScenarioArguments&) {
     const SoundChoice choice{false, true, testMedia("three-seconds.mp3")};
     if (!runWindowedUntil(report, choice, playedThroughTwice,
@@ -53,4 +64,16 @@ void audioRestarts(Report& report, const ScenarioArguments&) {
     }
     const RecordedSound sound = readRecording(report);
     report.expect(sound.soundingSeconds > 3.0, "the three-second track sounded for over 3 s");
+    expectPlayedAtMinusFourDecibels(report, sound);
+}
+
+// The path reaches the system in the ANSI code page, where "é" is one byte.
+void audioLatin1Name(Report& report, const ScenarioArguments&) {
+    report.note("ANSI code page %u", GetACP());
+    const SoundChoice choice{false, true, testMedia("chanson-\xE9t\xE9.mp3")};
+    if (!runWindowedUntil(report, choice, soundedOverTwoSeconds,
+                          "the track with Latin-1 letters in its name sounded for over 2 s")) {
+        return;
+    }
+    expectPlayedAtMinusFourDecibels(report, readRecording(report));
 }

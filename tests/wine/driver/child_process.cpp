@@ -28,10 +28,7 @@ ChildProcess::~ChildProcess() {
     if (!info_.hProcess) {
         return;
     }
-    if (running()) {
-        TerminateProcess(info_.hProcess, 1);
-        WaitForSingleObject(info_.hProcess, terminationWaitMilliseconds);
-    }
+    kill();
     CloseHandle(info_.hThread);
     CloseHandle(info_.hProcess);
 }
@@ -59,6 +56,13 @@ bool ChildProcess::running() const {
 
 bool ChildProcess::waitForExit(DWORD timeoutMilliseconds) {
     return info_.hProcess && waitPumping(info_.hProcess, timeoutMilliseconds);
+}
+
+void ChildProcess::kill() {
+    if (running()) {
+        TerminateProcess(info_.hProcess, 1);
+        WaitForSingleObject(info_.hProcess, terminationWaitMilliseconds);
+    }
 }
 
 DWORD ChildProcess::exitCode() const {

@@ -17,6 +17,8 @@ public:
     bool running() const;
     // Keeps this thread's messages flowing while it waits; false on timeout.
     bool waitForExit(DWORD timeoutMilliseconds);
+    // Ends it at once, as the task manager or a crash would.
+    void kill();
     DWORD exitCode() const;
     DWORD id() const;
 

@@ -24,6 +24,17 @@ void expectAdapterId(Report& report, const char* screen, const AdapterFacts& ada
                   screen, id.type, static_cast<unsigned>(id.bytes.size()));
 }
 
+// A device made at the mode chosen leaves the user's "Automatic" as it was:
+// only a fall-back is stored.
+void expectAutomaticMode(Report& report, const char* screen) {
+    for (const char* name : {"Width", "Height", "Format"}) {
+        const RegistryValue value = readSettingsValue(name, screen);
+        report.expect(value.exists && value.number() == 0,
+                      "\"%s\" still holds \"%s\" 0, Automatic (got %lu)", screen, name,
+                      value.number());
+    }
+}
+
 std::vector<std::uint8_t> guidBytes(const GUID& guid) {
     const auto* first = reinterpret_cast<const std::uint8_t*>(&guid);
     return {first, first + sizeof guid};
@@ -54,7 +65,9 @@ void deviceLine(Report& report, const ScenarioArguments& arguments) {
     expectPresents(report);
     if (saverMode) {
         postKeyPress(window);
-        expectExitsWithZero(report, saver, "a key press");
+        if (expectExitsWithZero(report, saver, "a key press")) {
+            expectAutomaticMode(report, "Screen 1");
+        }
     } else {
         PostMessageA(window, WM_CLOSE, 0, 0);
         expectExitsWithZero(report, saver, "WM_CLOSE");
@@ -142,5 +155,8 @@ void saverTwoMonitors(Report& report, const ScenarioArguments&) {
     expectAdapterId(report, "Screen 1", adapters[0]);
     expectAdapterId(report, "Screen 2", adapters[1]);
     postKeyPress(first);
-    expectExitsWithZero(report, saver, "a key press");
+    if (expectExitsWithZero(report, saver, "a key press")) {
+        expectAutomaticMode(report, "Screen 1");
+        expectAutomaticMode(report, "Screen 2");
+    }
 }

@@ -72,6 +72,14 @@ std::string windowText(HWND window) {
     return text;
 }
 
+std::string editText(HWND edit) {
+    char text[512] = {};
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutA(edit, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                        SMTO_ABORTIFHUNG, exitMilliseconds, &copied);
+    return text;
+}
+
 std::string windowClass(HWND window) {
     char name[128] = {};
     GetClassNameA(window, name, sizeof name);
@@ -116,6 +124,36 @@ HWND waitForDialog(ChildProcess& saver, const char* caption) {
         },
         windowAppearsMilliseconds);
     return dialog;
+}
+
+namespace {
+
+struct OwnedDialogSearch {
+    HWND owner;
+    HWND found;
+};
+
+BOOL CALLBACK findOwnedDialog(HWND window, LPARAM context) {
+    auto* search = reinterpret_cast<OwnedDialogSearch*>(context);
+    if (GetWindow(window, GW_OWNER) != search->owner || !IsWindowVisible(window) ||
+        windowClass(window) != dialogClass) {
+        return TRUE;
+    }
+    search->found = window;
+    return FALSE;
+}
+
+}  // namespace
+
+HWND waitForOwnedDialog(HWND owner) {
+    OwnedDialogSearch search{owner, nullptr};
+    pollUntil(
+        [&] {
+            EnumWindows(findOwnedDialog, reinterpret_cast<LPARAM>(&search));
+            return search.found != nullptr || !IsWindow(owner);
+        },
+        windowAppearsMilliseconds);
+    return search.found;
 }
 
 bool waitUntilClosed(HWND dialog) {

@@ -24,10 +24,16 @@ struct TemplateControl {
 // The first visible dialog of the process with this caption; null if none yet.
 HWND findProcessDialog(DWORD processId, const char* caption);
 HWND waitForDialog(ChildProcess& saver, const char* caption);
+// A dialog the owner opened, such as a message box; null if none appears
+// before the owner closes.
+HWND waitForOwnedDialog(HWND owner);
 // False if the dialog is still open after the exit timeout.
 bool waitUntilClosed(HWND dialog);
 
 std::string windowText(HWND window);
+// What an edit control holds now: its window text from another process is the
+// text it was made with.
+std::string editText(HWND edit);
 std::string windowClass(HWND window);
 RECT rectInDialog(HWND dialog, HWND control);
 // The texts of a combo box's entries, in order.

@@ -1,4 +1,5 @@
 #include "dialog_windows.h"
+#include "direct3d_facts.h"
 #include "message_pump.h"
 #include "remote_memory.h"
 #include "saver_session.h"
@@ -123,18 +124,35 @@ void displayDialogOneAdapter(Report& report, const ScenarioArguments&) {
 
 namespace {
 
-// The second monitor drives an adapter: showing nothing on it reaches "Screen 2".
-void leaveSecondMonitorBlack(Report& report, HWND dialog) {
-    clickButton(dialog, IDC_MONITOR_BLACK);
-    report.expect(!IsWindowEnabled(GetDlgItem(dialog, IDC_DISPLAY_MODE_LIST)),
-                  "\"Display &nothing on this monitor\" disables the mode list");
+bool modeListEnabled(HWND dialog) { return IsWindowEnabled(GetDlgItem(dialog, IDC_DISPLAY_MODE_LIST)) != FALSE; }
+
+// Stored before the dialog opens: the desktop's mode and nothing on monitor 2.
+bool plantDesktopAndSecondMonitorBlack() {
+    return plantSettingsNumber("Camera Settings", 1) && plantSettingsNumber("Desktop", 1) &&
+           plantSettingsNumber("Leave Black", 1, "Screen 2");
 }
 
-void expectSecondMonitorBlack(Report& report) {
-    const RegistryValue second = readSettingsValue("Leave Black", "Screen 2");
-    report.expect(second.exists && second.number() == 1, "\"Screen 2\" holds \"Leave Black\" 1");
-    const RegistryValue first = readSettingsValue("Leave Black", "Screen 1");
-    report.expect(first.exists && first.number() == 0, "\"Screen 1\" keeps \"Leave Black\" 0");
+// The second monitor drives an adapter: its page shows the stored "Leave Black",
+// and showing the saver there reaches "Screen 2". The desktop's mode keeps the
+// mode list locked on every page.
+void showSaverOnSecondMonitor(Report& report, HWND dialog) {
+    report.expect(IsDlgButtonChecked(dialog, IDC_MONITOR_BLACK) == BST_CHECKED &&
+                      IsDlgButtonChecked(dialog, IDC_MONITOR_SHOW) == BST_UNCHECKED,
+                  "the second page shows its stored \"Display &nothing on this monitor\"");
+    clickButton(dialog, IDC_MONITOR_SHOW);
+    report.expect(IsWindowEnabled(GetDlgItem(dialog, IDC_DISPLAY_MODE_LABEL)) && !modeListEnabled(dialog),
+                  "showing the saver enables the mode label, and \"Desktop\" keeps the list locked");
+}
+
+void expectSecondMonitorShown(Report& report) {
+    for (const char* screen : {"Screen 1", "Screen 2"}) {
+        const RegistryValue black = readSettingsValue("Leave Black", screen);
+        report.expect(black.exists && black.number() == 0, "\"%s\" holds \"Leave Black\" 0",
+                      screen);
+    }
+    const RegistryValue desktop = readSettingsValue("Desktop");
+    report.expect(desktop.exists && desktop.number() == 1, "\"Desktop\" stays 1 (got %lu)",
+                  desktop.number());
 }
 
 // The second monitor has no adapter: its page changes nothing, and the one
@@ -142,7 +160,7 @@ void expectSecondMonitorBlack(Report& report) {
 void chooseSameImageOnLockedPage(Report& report, HWND dialog) {
     report.expect(windowText(GetDlgItem(dialog, IDC_RENDERING_STATUS)) == noAdapterStatus,
                   "the page says \"%s\"", noAdapterStatus);
-    report.expect(!IsWindowEnabled(GetDlgItem(dialog, IDC_MONITOR_SHOW)) && !IsWindowEnabled(GetDlgItem(dialog, IDC_DISPLAY_MODE_LIST)) &&
+    report.expect(!IsWindowEnabled(GetDlgItem(dialog, IDC_MONITOR_SHOW)) && !modeListEnabled(dialog) &&
                       comboEntries(GetDlgItem(dialog, IDC_DISPLAY_MODE_LIST)).empty(),
                   "its usage buttons are disabled and its mode list is empty and disabled");
     clickButton(dialog, IDC_ALL_SCREENS_SAME);
@@ -157,10 +175,15 @@ void expectSameImageOnly(Report& report) {
 
 }  // namespace
 
-// Two monitors: template 201 with a tab per monitor; a choice made on the second
-// tab reaches the registry when both dialogs are confirmed. Which choice depends
-// on whether the second monitor drives an adapter of its own.
+// Two monitors: template 201 with a tab per monitor; the page of the second tab
+// shows that monitor's stored values, and a choice made there reaches the
+// registry when both dialogs are confirmed. Which choice depends on whether the
+// second monitor drives an adapter of its own.
 void displayDialogMonitors(Report& report, const ScenarioArguments&) {
+    const bool secondHasAdapter = listAdapters().size() == 2;
+    report.note("the second monitor %s an adapter", secondHasAdapter ? "has" : "has no");
+    report.expect(plantDesktopAndSecondMonitorBlack(),
+                  "planted \"Desktop\" 1 and \"Leave Black\" 1 in \"Screen 2\"");
     ChildProcess saver;
     const HWND settingsDialog = openSettingsDialog(report, saver, "/c");
     const HWND dialog = settingsDialog ? openDisplayDialog(report, saver, settingsDialog) : nullptr;
@@ -180,14 +203,17 @@ void displayDialogMonitors(Report& report, const ScenarioArguments&) {
         report.expect(label == wanted, "tab %d reads \"%s\" (got \"%s\")", index + 1, wanted.c_str(),
                       label.c_str());
     }
+    report.expect(IsDlgButtonChecked(dialog, IDC_MONITOR_SHOW) == BST_CHECKED && !modeListEnabled(dialog),
+                  "the first page shows the saver, its mode list locked by \"Desktop\"");
     if (!report.expect(clickTab(saver.id(), tabs, 1), "a click selects the second tab")) {
         return;
     }
-    const bool hasAdapter = IsWindowEnabled(GetDlgItem(dialog, IDC_MONITOR_BLACK)) != FALSE;
     report.note("the second page names \"%s\": \"%s\"", windowText(GetDlgItem(dialog, IDC_ADAPTER_NAME)).c_str(),
                 windowText(GetDlgItem(dialog, IDC_RENDERING_STATUS)).c_str());
-    if (hasAdapter) {
-        leaveSecondMonitorBlack(report, dialog);
+    if (secondHasAdapter) {
+        showSaverOnSecondMonitor(report, dialog);
+        report.expect(clickTab(saver.id(), tabs, 0) && !modeListEnabled(dialog),
+                      "back on the first tab the mode list is still locked");
     } else {
         chooseSameImageOnLockedPage(report, dialog);
     }
@@ -197,8 +223,8 @@ void displayDialogMonitors(Report& report, const ScenarioArguments&) {
     if (!expectExitsWithZero(report, saver, "OK in both dialogs")) {
         return;
     }
-    if (hasAdapter) {
-        expectSecondMonitorBlack(report);
+    if (secondHasAdapter) {
+        expectSecondMonitorShown(report);
     } else {
         expectSameImageOnly(report);
     }

@@ -112,12 +112,44 @@ std::vector<RECT> boxAreas(const ChildProcess& saver, HWND first, bool windowed)
     return areas;
 }
 
+namespace {
+
+// Where "moved" puts the window: on the second monitor of the two-head display.
+constexpr POINT secondMonitorPlace{1100, 60};
+
+// The windowed box keeps showing after its window is moved to another monitor.
+void expectBoxAfterMove(Report& report, HWND window) {
+    SetWindowPos(window, nullptr, secondMonitorPlace.x, secondMonitorPlace.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT frame{};
+    const bool moved = pollUntil(
+        [&] { return GetWindowRect(window, &frame) && frame.left == secondMonitorPlace.x; },
+        windowAppearsMilliseconds);
+    if (!report.expect(moved, "the window moved to (%ld,%ld)", secondMonitorPlace.x,
+                       secondMonitorPlace.y)) {
+        return;
+    }
+    const RECT area = clientRectOnScreen(window);
+    const std::optional<BoxPicture> picture = catchBox(area, RECT{});
+    if (!report.expect(picture.has_value(), "moved to %s, the window shows its box on black",
+                       describeRect(area).c_str())) {
+        ScreenImage::capture(area).saveBitmap("error-box-moved-seen.bmp");
+        return;
+    }
+    expectBoxWithText(report, *picture, "error-box-moved.bmp");
+}
+
+}  // namespace
+
 // The error box of a saver mode drifts over each black window: two pictures a
-// second apart show it whole, with its text, at two places.
+// second apart show it whole, with its text, at two places. Arguments: /s or /t,
+// and for /t "moved" to move the window to the second monitor afterwards.
 void saverErrorBox(Report& report, const ScenarioArguments& arguments) {
-    const bool windowed = arguments.size() == 1 && arguments[0] == "/t";
-    if (!report.expect(windowed || (arguments.size() == 1 && arguments[0] == "/s"),
-                       "mode given (/s or /t)")) {
+    const bool windowed = !arguments.empty() && arguments[0] == "/t";
+    const bool moveAfter = windowed && arguments.size() == 2 && arguments[1] == "moved";
+    const bool known = windowed ? arguments.size() == 1 || moveAfter
+                                : arguments.size() == 1 && arguments[0] == "/s";
+    if (!report.expect(known, "mode given (/s, /t or /t moved)")) {
         return;
     }
     ChildProcess saver;
@@ -145,6 +177,9 @@ void saverErrorBox(Report& report, const ScenarioArguments& arguments) {
         if (second) {
             expectBoxWithText(report, *second, "error-box-" + std::to_string(i + 1) + "-2.bmp");
         }
+    }
+    if (moveAfter) {
+        expectBoxAfterMove(report, window);
     }
     if (windowed) {
         PostMessageA(window, WM_CLOSE, 0, 0);

@@ -5,6 +5,7 @@
 #include "saver_session.h"
 #include "saver_windows.h"
 #include "scenarios.h"
+#include "screen_image.h"
 #include "screen_saver_flag.h"
 
 
@@ -189,15 +190,45 @@ void saverPlaysSoundtrack(Report& report, const ScenarioArguments&) {
     readRecording(report);
 }
 
+namespace {
+
+// The bad soundtrack files a user can pick, as run_scenario.sh makes them.
+struct BadFile {
+    const char* kind;
+    std::string (*path)();
+};
+
+const BadFile badFiles[] = {
+    {"missing", [] { return testMedia("no-such-song.mp3"); }},
+    {"not-audio", [] { return testMedia("not-audio.mp3"); }},
+    {"empty", [] { return testMedia("empty.mp3"); }},
+    {"directory", [] { return testMedia("a-folder.mp3"); }},
+    // Longer than a Windows path, and than the 260 bytes the settings hold.
+    {"too-long", [] { return testMedia(std::string(300, 'x') + ".mp3"); }},
+};
+
+const BadFile* findBadFile(const ScenarioArguments& arguments) {
+    for (const BadFile& file : badFiles) {
+        if (arguments.size() == 1 && arguments[0] == file.kind) {
+            return &file;
+        }
+    }
+    return nullptr;
+}
+
+// Waits for the saver's first frame, within the bound a plain start keeps.
+constexpr DWORD firstFrameMilliseconds = 15000;
+
+}  // namespace
+
 void saverSilentOnBadFile(Report& report, const ScenarioArguments& arguments) {
-    const std::string kind = arguments.empty() ? "" : arguments[0];
-    if (!report.expect(kind == "missing" || kind == "not-audio",
-                       "the bad file is \"missing\" or \"not-audio\" (got \"%s\")",
-                       kind.c_str())) {
+    const BadFile* file = findBadFile(arguments);
+    if (!report.expect(file != nullptr, "the bad file is one of missing, not-audio, empty, "
+                                        "directory, too-long (got \"%s\")",
+                       joinedArguments(arguments).c_str())) {
         return;
     }
-    const std::string file = kind == "missing" ? "no-such-song.mp3" : "not-audio.mp3";
-    if (!writeSoundChoice(report, SoundChoice{false, true, testMedia(file)})) {
+    if (!writeSoundChoice(report, SoundChoice{false, true, file->path()})) {
         return;
     }
     ChildProcess saver;
@@ -206,9 +237,41 @@ void saverSilentOnBadFile(Report& report, const ScenarioArguments& arguments) {
         return;
     }
     report.expect(presentsWhileWaiting(silenceMilliseconds), "the saver draws on with a %s file",
-                  kind.c_str());
+                  file->kind);
     postKeyPress(window);
     expectExitsWithZero(report, saver, "a key press");
     const RecordedSound sound = readRecording(report);
-    report.expect(sound.soundingSeconds == 0, "a %s file gives silence", kind.c_str());
+    report.expect(sound.soundingSeconds == 0, "a %s file gives silence", file->kind);
+}
+
+// 8 GB of zeros named .mp3: the decoders scan it for many seconds, and all
+// the while the flight flies and a key ends the saver as always.
+void saverHugeFile(Report& report, const ScenarioArguments&) {
+    if (!writeSoundChoice(report, SoundChoice{false, true, testMedia("eight-gigabytes.mp3")})) {
+        return;
+    }
+    ChildProcess saver;
+    HWND window = launchWithWindow(report, saver, "/s");
+    if (!window) {
+        return;
+    }
+    report.expect(waitForDebugLogLines(presentTraceMark, 1, firstFrameMilliseconds),
+                  "the flight starts within %lu ms while the file is still read",
+                  firstFrameMilliseconds);
+    RECT area{};
+    GetWindowRect(window, &area);
+    ScreenImage shown = ScreenImage::capture(area);
+    report.expect(pollUntil(
+                      [&] {
+                          shown = ScreenImage::capture(area);
+                          const RECT drawn = shown.nonBlackBounds();
+                          return drawn.right > drawn.left;
+                      },
+                      firstFrameMilliseconds),
+                  "the screen shows the flight");
+    shown.saveBitmap("huge-file-flight.bmp");
+    postKeyPress(window);
+    expectExitsWithZero(report, saver, "a key press while the file is still read");
+    const RecordedSound sound = readRecording(report);
+    report.expect(sound.soundingSeconds == 0, "a file of zeros gives silence");
 }

@@ -23,9 +23,11 @@ const NamedScenario scenarios[] = {
     {"saver-swallows-system-commands", saverSwallowsSystemCommands},
     {"saver-plays-soundtrack", saverPlaysSoundtrack},
     {"saver-silent-on-bad-file", saverSilentOnBadFile},
+    {"saver-huge-file", saverHugeFile},
     {"preview-layout", previewLayout},
     {"preview-ignores-input", previewIgnoresInput},
     {"preview-title", previewTitle},
+    {"preview-orphaned", previewOrphaned},
     {"flight-windowed", flightWindowed},
     {"flight-frame-rate", flightFrameRate},
     {"flight-full-screen", flightFullScreen},
@@ -41,6 +43,7 @@ const NamedScenario scenarios[] = {
     {"preview-stores-nothing", previewStoresNothing},
     {"settings-dialog-layout", settingsDialogLayout},
     {"settings-dialog-ok", settingsDialogOk},
+    {"settings-dialog-typed-path", settingsDialogTypedPath},
     {"settings-dialog-cancel", settingsDialogCancel},
     {"settings-dialog-owner", settingsDialogOwner},
     {"settings-dialogs-fit", settingsDialogsFit},
@@ -55,6 +58,7 @@ const NamedScenario scenarios[] = {
     {"image-decoding", imageDecoding},
     {"audio-default-soundtrack", audioDefaultSoundtrack},
     {"audio-restarts", audioRestarts},
+    {"audio-latin1-name", audioLatin1Name},
     {"display-facts", displayFacts},
     {"device-line", deviceLine},
     {"preview-device-line", previewDeviceLine},
@@ -89,6 +93,9 @@ int main(int argc, char** argv) {
     }
     if (std::strcmp(argv[1], "read-screen-saver-flag") == 0) {
         return reportScreenSaverFlag();
+    }
+    if (std::strcmp(argv[1], "hold-preview-parent") == 0) {
+        return holdPreviewParent();
     }
     for (const NamedScenario& scenario : scenarios) {
         if (std::strcmp(argv[1], scenario.name) == 0) {

@@ -21,7 +21,9 @@ constexpr char appDefaultsKey[] = "Software\\Wine\\AppDefaults\\orbivane.scr";
 constexpr char appOverridesKey[] = "Software\\Wine\\AppDefaults\\orbivane.scr\\DllOverrides";
 constexpr char savedSaverFolder[] = "C:\\orbivane-password\\saver";
 constexpr DWORD checkMilliseconds = 15000;
-constexpr DWORD frameGapMilliseconds = 1000;
+// A bound: after a rejected password the devices are made again, and on a busy
+// machine the first new frame can take seconds.
+constexpr DWORD drawsAgainMilliseconds = 15000;
 
 std::vector<std::string> loggedCalls() {
     std::vector<std::string> lines;
@@ -66,11 +68,12 @@ void expectDrawing(Report& report, HWND window) {
     RECT area{};
     GetWindowRect(window, &area);
     const ScreenImage before = ScreenImage::capture(area);
-    pumpMessagesFor(frameGapMilliseconds);
-    const ScreenImage after = ScreenImage::capture(area);
     const RECT whole{0, 0, before.width(), before.height()};
-    report.expect(!before.sameWithin(after, whole),
-                  "the saver draws again (two pictures %lu ms apart differ)", frameGapMilliseconds);
+    const bool changed = pollUntil(
+        [&] { return !before.sameWithin(ScreenImage::capture(area), whole); },
+        drawsAgainMilliseconds);
+    report.expect(changed, "the saver draws again (the picture changes within %lu ms)",
+                  drawsAgainMilliseconds);
 }
 
 void rejectedThenAccepted(Report& report, ChildProcess& saver, HWND window) {

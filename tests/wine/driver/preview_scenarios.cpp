@@ -42,9 +42,6 @@ public:
     PreviewParent& operator=(const PreviewParent&) = delete;
 
     HWND window() const { return window_; }
-    std::string handleText() const {
-        return std::to_string(static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(window_)));
-    }
     void destroy() {
         if (window_) {
             DestroyWindow(window_);
@@ -56,23 +53,35 @@ private:
     HWND window_ = nullptr;
 };
 
-HWND launchPreview(Report& report, ChildProcess& saver, const PreviewParent& parent) {
-    if (!report.expect(parent.window() != nullptr, "created the preview parent window")) {
+std::string handleText(HWND window) {
+    return std::to_string(static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(window)));
+}
+
+HWND launchPreviewIn(Report& report, ChildProcess& saver, HWND parent) {
+    if (!report.expect(parent != nullptr, "the preview parent window exists")) {
         return nullptr;
     }
-    if (!startSaver(report, saver, "/p " + parent.handleText())) {
+    if (!startSaver(report, saver, "/p " + handleText(parent))) {
         return nullptr;
     }
     HWND child = nullptr;
     pollUntil(
         [&] {
-            child = childSaverWindow(parent.window());
+            child = childSaverWindow(parent);
             return child != nullptr || !saver.running();
         },
         windowAppearsMilliseconds);
     report.expect(child != nullptr, "a visible %s child appears in the parent", saverWindowClass);
     return child;
 }
+
+HWND launchPreview(Report& report, ChildProcess& saver, const PreviewParent& parent) {
+    return launchPreviewIn(report, saver, parent.window());
+}
+
+// How long the helper process keeps its preview parent: a bound, since the
+// scenario kills it long before.
+constexpr DWORD parentHolderMilliseconds = 120000;
 
 void endByDestroyingParent(Report& report, ChildProcess& saver, PreviewParent& parent) {
     parent.destroy();
@@ -127,10 +136,8 @@ void previewIgnoresInput(Report& report, const ScenarioArguments&) {
 // desktop window, which makes the child a window of the saver's own.
 void previewErrorBox(Report& report, const ScenarioArguments&) {
     const HWND desktop = GetDesktopWindow();
-    const std::string parent =
-        std::to_string(static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(desktop)));
     ChildProcess saver;
-    HWND preview = launchWithWindow(report, saver, "/p " + parent);
+    HWND preview = launchWithWindow(report, saver, "/p " + handleText(desktop));
     if (!preview) {
         return;
     }
@@ -197,4 +204,32 @@ void previewDeviceLine(Report& report, const ScenarioArguments&) {
     expectDeviceLine(report, "HAL, windowed 152 x 112, X8R8G8B8 (22)");
     expectPresents(report);
     endByDestroyingParent(report, saver, parent);
+}
+
+int holdPreviewParent() {
+    PreviewParent parent;
+    pumpMessagesFor(parentHolderMilliseconds);
+    return 0;
+}
+
+// The control panel that owns the preview's parent is killed: the saver's
+// window goes with it without a message, and the saver must end by itself.
+void previewOrphaned(Report& report, const ScenarioArguments&) {
+    ChildProcess holder;
+    if (!report.expect(holder.start(driverCommandLine("hold-preview-parent")),
+                       "started a process that holds the preview parent")) {
+        return;
+    }
+    HWND parent = nullptr;
+    pollUntil([&] { return (parent = FindWindowA(parentClass, nullptr)) != nullptr; },
+              windowAppearsMilliseconds);
+    ChildProcess saver;
+    if (!launchPreviewIn(report, saver, parent)) {
+        return;
+    }
+    report.expect(waitForDebugLogLines(presentTraceMark, 1, windowAppearsMilliseconds),
+                  "the preview draws frames");
+    holder.kill();
+    report.expect(!IsWindow(parent), "the parent went with its process");
+    expectExitsWithZero(report, saver, "the parent's process was killed");
 }

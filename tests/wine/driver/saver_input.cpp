@@ -56,6 +56,23 @@ void sendRealClick() {
     SendInput(2, buttons, sizeof(INPUT));
 }
 
+void sendRealClickAt(POINT screenPosition) {
+    SetCursorPos(screenPosition.x, screenPosition.y);
+    sendRealClick();
+}
+
+void sendRealTyping(const char* text) {
+    for (const char* character = text; *character != 0; ++character) {
+        INPUT keys[2]{};
+        keys[0].type = INPUT_KEYBOARD;
+        keys[0].ki.wScan = static_cast<WORD>(static_cast<unsigned char>(*character));
+        keys[0].ki.dwFlags = KEYEVENTF_UNICODE;
+        keys[1] = keys[0];
+        keys[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+        SendInput(2, keys, sizeof(INPUT));
+    }
+}
+
 bool cursorVisible() {
     CURSORINFO info{};
     info.cbSize = sizeof info;

@@ -10,6 +10,10 @@ void postMouseMove(HWND window, POINT clientPosition);
 void postActivationLoss(HWND window);
 void sendRealKeyPress();
 void sendRealClick();
+// Moves the pointer to the screen position and clicks there.
+void sendRealClickAt(POINT screenPosition);
+// Each character as a key press to whatever has the keyboard focus.
+void sendRealTyping(const char* text);
 
 // GetCursorInfo: whether a cursor shape is currently shown on the screen.
 bool cursorVisible();

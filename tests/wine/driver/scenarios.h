@@ -22,10 +22,14 @@ void saverSixthMoveEnds(Report& report, const ScenarioArguments& arguments);
 void saverSwallowsSystemCommands(Report& report, const ScenarioArguments& arguments);
 void saverPlaysSoundtrack(Report& report, const ScenarioArguments& arguments);
 void saverSilentOnBadFile(Report& report, const ScenarioArguments& arguments);
+void saverHugeFile(Report& report, const ScenarioArguments& arguments);
 
 void previewLayout(Report& report, const ScenarioArguments& arguments);
 void previewIgnoresInput(Report& report, const ScenarioArguments& arguments);
 void previewTitle(Report& report, const ScenarioArguments& arguments);
+void previewOrphaned(Report& report, const ScenarioArguments& arguments);
+// The helper process of previewOrphaned: holds a preview parent until killed.
+int holdPreviewParent();
 
 void flightWindowed(Report& report, const ScenarioArguments& arguments);
 void flightFrameRate(Report& report, const ScenarioArguments& arguments);
@@ -42,6 +46,7 @@ void previewStoresNothing(Report& report, const ScenarioArguments& arguments);
 
 void settingsDialogLayout(Report& report, const ScenarioArguments& arguments);
 void settingsDialogOk(Report& report, const ScenarioArguments& arguments);
+void settingsDialogTypedPath(Report& report, const ScenarioArguments& arguments);
 void settingsDialogCancel(Report& report, const ScenarioArguments& arguments);
 void settingsDialogOwner(Report& report, const ScenarioArguments& arguments);
 void settingsDialogsFit(Report& report, const ScenarioArguments& arguments);
@@ -74,3 +79,4 @@ void imageDecoding(Report& report, const ScenarioArguments& arguments);
 // run_scenario.sh --audio-sink.
 void audioDefaultSoundtrack(Report& report, const ScenarioArguments& arguments);
 void audioRestarts(Report& report, const ScenarioArguments& arguments);
+void audioLatin1Name(Report& report, const ScenarioArguments& arguments);

@@ -1,5 +1,6 @@
 #include "dialog_windows.h"
 #include "message_pump.h"
+#include "saver_input.h"
 #include "saver_session.h"
 #include "scenarios.h"
 #include "settings_dialog_session.h"
@@ -108,6 +109,35 @@ void settingsDialogOk(Report& report, const ScenarioArguments&) {
                   path.text().c_str());
 }
 
+// As a person enters a path on a first run: "Custom", a click in the path box,
+// the path typed at the caret, OK.
+void settingsDialogTypedPath(Report& report, const ScenarioArguments&) {
+    ChildProcess saver;
+    const HWND dialog = openSettingsDialog(report, saver, "/c");
+    if (!dialog) {
+        return;
+    }
+    const HWND edit = GetDlgItem(dialog, IDC_AUDIO_PATH);
+    report.expect(editText(edit).empty(), "the path box of a first run is empty (got \"%s\")",
+                  editText(edit).c_str());
+    clickButton(dialog, IDC_AUDIO_CUSTOM);
+    RECT box{};
+    GetWindowRect(edit, &box);
+    sendRealClickAt(POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+    sendRealTyping(typedSoundPath);
+    const bool typed = pollUntil([&] { return editText(edit).size() >= sizeof typedSoundPath - 1; },
+                                 exitMilliseconds);
+    report.expect(typed && editText(edit) == typedSoundPath, "the box reads \"%s\" (got \"%s\")",
+                  typedSoundPath, editText(edit).c_str());
+    postClick(dialog, IDOK);
+    if (!expectExitsWithZero(report, saver, "OK")) {
+        return;
+    }
+    const RegistryValue path = readSettingsValue("Audio Path");
+    report.expect(path.text() == typedSoundPath, "\"Audio Path\" holds \"%s\" (got \"%s\")",
+                  typedSoundPath, path.text().c_str());
+}
+
 // Changes in both dialogs, then Cancel: the registry is as the dialog found it.
 void settingsDialogCancel(Report& report, const ScenarioArguments&) {
     ChildProcess saver;
@@ -175,56 +205,6 @@ void settingsDialogsFit(Report& report, const ScenarioArguments&) {
 
 namespace {
 
-constexpr int fileTypeList = 0x470;  // cmb1 of the system's file dialog
-
-HWND openOwnedDialog(Report& report, ChildProcess& saver, HWND owner, int button,
-                     const char* caption) {
-    postClick(owner, button);
-    const HWND dialog = waitForDialog(saver, caption);
-    if (report.expect(dialog != nullptr, "button %d opens \"%s\"", button, caption)) {
-        report.expect(GetWindow(dialog, GW_OWNER) == owner, "\"%s\" is owned by the settings dialog",
-                      caption);
-    }
-    return dialog;
-}
-
-void cancelDialog(Report& report, HWND dialog, const char* caption) {
-    postClick(dialog, IDCANCEL);
-    report.expect(waitUntilClosed(dialog), "Cancel closes \"%s\"", caption);
-}
-
-}  // namespace
-
-// "..." opens the file dialog with the sound filters, "Font color..." the colour
-// dialog; cancelling either changes nothing.
-void settingsDialogChoosers(Report& report, const ScenarioArguments&) {
-    ChildProcess saver;
-    const HWND dialog = openSettingsDialog(report, saver, "/c");
-    if (!dialog) {
-        return;
-    }
-    clickButton(dialog, IDC_AUDIO_CUSTOM);
-    const std::string pathBefore = windowText(GetDlgItem(dialog, IDC_AUDIO_PATH));
-    if (const HWND files = openOwnedDialog(report, saver, dialog, IDC_AUDIO_BROWSE, "Open")) {
-        const std::vector<std::string> filters = comboEntries(GetDlgItem(files, fileTypeList));
-        report.expect(filters == std::vector<std::string>{"mp3 file (*.mp3)", "All files (*.*)"},
-                      "its file types are the mp3 and all-files filters (%u entries)",
-                      static_cast<unsigned>(filters.size()));
-        report.expect(SendDlgItemMessageW(files, fileTypeList, CB_GETCURSEL, 0, 0) == 0,
-                      "the mp3 filter is selected");
-        cancelDialog(report, files, "Open");
-        report.expect(windowText(GetDlgItem(dialog, IDC_AUDIO_PATH)) == pathBefore,
-                      "the path shows what it showed before");
-    }
-    if (const HWND colours = openOwnedDialog(report, saver, dialog, IDC_FONT_COLOUR, "Color")) {
-        cancelDialog(report, colours, "Color");
-    }
-    postClick(dialog, IDCANCEL);
-    expectExitsWithZero(report, saver, "Cancel");
-}
-
-namespace {
-
 COLORREF screenPixel(int x, int y) {
     HDC screen = GetDC(nullptr);
     const COLORREF colour = GetPixel(screen, x, y);
@@ -247,6 +227,98 @@ bool swatchShows(HWND dialog, COLORREF fill, COLORREF frame) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr int fileTypeList = 0x470;  // cmb1 of the system's file dialog
+constexpr int fileNameBox = 0x47c;  // cmb13, an extended combo box with an edit inside
+
+BOOL CALLBACK findFileNameEdit(HWND window, LPARAM context) {
+    if (GetDlgCtrlID(window) != fileNameBox || windowClass(window) != "Edit") {
+        return TRUE;
+    }
+    *reinterpret_cast<HWND*>(context) = window;
+    return FALSE;
+}
+
+HWND fileNameEdit(HWND files) {
+    HWND edit = nullptr;
+    EnumChildWindows(files, findFileNameEdit, reinterpret_cast<LPARAM>(&edit));
+    return edit;
+}
+constexpr char missingFileName[] = "no-such-track.mp3";
+
+HWND openOwnedDialog(Report& report, ChildProcess& saver, HWND owner, int button,
+                     const char* caption) {
+    postClick(owner, button);
+    const HWND dialog = waitForDialog(saver, caption);
+    if (report.expect(dialog != nullptr, "button %d opens \"%s\"", button, caption)) {
+        report.expect(GetWindow(dialog, GW_OWNER) == owner, "\"%s\" is owned by the settings dialog",
+                      caption);
+    }
+    return dialog;
+}
+
+void cancelDialog(Report& report, HWND dialog, const char* caption) {
+    postClick(dialog, IDCANCEL);
+    report.expect(waitUntilClosed(dialog), "Cancel closes \"%s\"", caption);
+}
+
+// Only a file that exists can be chosen: the name of none is answered with a
+// message, and the file dialog stays open.
+void expectMissingFileRefused(Report& report, HWND files) {
+    SetWindowTextA(fileNameEdit(files), missingFileName);
+    postClick(files, IDOK);
+    const HWND message = waitForOwnedDialog(files);
+    report.expect(message != nullptr && IsWindow(files),
+                  "\"%s\", which does not exist, is refused with a message", missingFileName);
+    if (message) {
+        postClick(message, IDOK);
+        report.expect(waitUntilClosed(message), "OK closes the message");
+    }
+}
+
+}  // namespace
+
+// "..." opens the file dialog with the sound filters, "Font color..." the colour
+// dialog; a missing file cannot be chosen, and cancelling either changes nothing.
+void settingsDialogChoosers(Report& report, const ScenarioArguments&) {
+    ChildProcess saver;
+    const HWND dialog = openSettingsDialog(report, saver, "/c");
+    if (!dialog) {
+        return;
+    }
+    clickButton(dialog, IDC_AUDIO_CUSTOM);
+    const std::string pathBefore = editText(GetDlgItem(dialog, IDC_AUDIO_PATH));
+    if (const HWND files = openOwnedDialog(report, saver, dialog, IDC_AUDIO_BROWSE, "Open")) {
+        const std::vector<std::string> filters = comboEntries(GetDlgItem(files, fileTypeList));
+        report.expect(filters == std::vector<std::string>{"mp3 file (*.mp3)", "All files (*.*)"},
+                      "its file types are the mp3 and all-files filters (%u entries)",
+                      static_cast<unsigned>(filters.size()));
+        report.expect(SendDlgItemMessageW(files, fileTypeList, CB_GETCURSEL, 0, 0) == 0,
+                      "the mp3 filter is selected");
+        expectMissingFileRefused(report, files);
+        cancelDialog(report, files, "Open");
+        report.expect(editText(GetDlgItem(dialog, IDC_AUDIO_PATH)) == pathBefore,
+                      "the path shows what it showed before");
+    }
+    if (const HWND colours = openOwnedDialog(report, saver, dialog, IDC_FONT_COLOUR, "Color")) {
+        cancelDialog(report, colours, "Color");
+        report.expect(swatchShows(dialog, RGB(255, 255, 0), RGB(0, 0, 0)),
+                      "the swatch still shows the first run's yellow");
+    }
+    postClick(dialog, IDOK);
+    if (!expectExitsWithZero(report, saver, "OK")) {
+        return;
+    }
+    const StoredNumber colour[] = {{"Red val", 255}, {"Green val", 255}, {"Blue val", 0}};
+    for (const StoredNumber& expected : colour) {
+        const RegistryValue value = readSettingsValue(expected.name);
+        report.expect(value.exists && value.number() == expected.value,
+                      "\"%s\" still holds %lu (got %lu)", expected.name, expected.value,
+                      value.number());
+    }
+}
 
 // The swatch beside "Font color..." shows the text colour in a black frame while
 // the planet infos are on, and an empty grey frame when they are off.
