@@ -5,9 +5,15 @@
 # Arguments go to the saver (default /t, the windowed mode), e.g. ./run.sh /s
 # ./run.sh --installed [switches] installs the saver with its Windows installer
 # (silently, into the run prefix) and runs the installed copy, as a user has it.
+# ./run.sh --linux [hack options] builds and runs the native XScreenSaver hack.
 set -euo pipefail
 
-usage="usage: run.sh [--installed] [saver switches]"
+if [[ "${1:-}" == "--linux" ]]; then
+  shift
+  exec "$(dirname "${BASH_SOURCE[0]}")/scripts/run-linux.sh" "$@"
+fi
+
+usage="usage: run.sh [--installed | --linux] [saver switches or hack options]"
 installed=false
 while [[ "${1:-}" == --* ]]; do
   case "$1" in

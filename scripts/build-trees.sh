@@ -30,6 +30,15 @@ build_native_tree() {
   cmake --build "$tree" --parallel "$BUILD_TREES_JOBS"
 }
 
+# The native XScreenSaver hack alone (build/native/orbivane), for run.sh --linux.
+build_linux_hack() {
+  local tree="$BUILD_TREES_REPO/build/native"
+  cmake -S "$BUILD_TREES_REPO" -B "$tree" -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DORBIVANE_WINDOWS_BUILD="$BUILD_TREES_REPO/build/windows" >/dev/null
+  cmake --build "$tree" --parallel "$BUILD_TREES_JOBS" --target orbivane
+}
+
 # Nothing to package when the native tree left the hack out.
 package_linux_hack() {
   local tree="$BUILD_TREES_REPO/build/native"

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # What one frame costs end to end: the real saver in its windowed mode under
-# Wine, and beside it Debian's OpenGL planet hack glplanet drawing the same
-# area on the same virtual display, one after the other. For each: the frame
+# Wine, the native hack in a window of its own, and beside them Debian's OpenGL
+# planet hack glplanet drawing the same area on the same virtual display, one
+# after the other. For each: the frame
 # rate (the saver's "fps N" debugger lines; glplanet's buffer swaps, counted by
 # a preloaded library) and the CPU seconds its process spent per frame.
 #   bench/frame_cost/frame_cost.sh [seconds]       (default 20)
-# Needs the Windows build (build/windows) and, for a quick start, the Wine
-# template prefix of the native tree's tests.
+# Needs the Windows build (build/windows), the native hack (build/native/orbivane)
+# and, for a quick start, the Wine template prefix of the native tree's tests.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -22,6 +23,8 @@ source "$repo/scripts/wine-session.sh"
 wine_session_require_tools
 [[ -x "$glplanet" ]] || { echo "missing $glplanet (xscreensaver-gl-extra)" >&2; exit 1; }
 [[ -f "$repo/build/windows/orbivane.scr" ]] || { echo "build the Windows tree first" >&2; exit 1; }
+native="$repo/build/native/orbivane"
+[[ -x "$native" ]] || { echo "build the native tree first" >&2; exit 1; }
 
 mkdir -p "$work"
 cc -shared -fPIC -O2 -o "$work/swap_counter.so" "$here/swap_counter.c" -ldl
@@ -67,15 +70,24 @@ measure() {
 read -r saver_fps saver_cpu saver_frames < <(WINEDEBUG="-all,+debugstr" \
   measure "$work/saver.log" "$WINE_SESSION_WINE" "$repo/build/windows/orbivane.scr" /t)
 wine_session_stop_wine
+# The hack's own window has the windowed mode's client area and place.
+read -r native_fps native_cpu native_frames < <(ORBIVANE_DEBUG_OUTPUT=1 \
+  measure "$work/native.log" "$native" -window)
 read -r peer_fps peer_cpu peer_frames < <(LD_PRELOAD="$work/swap_counter.so" \
   measure "$work/glplanet.log" "$glplanet" -geometry "$area")
 
 per_frame() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.4g\n", (b > 0 ? a / b : 0) }'; }
 saver_cost="$(per_frame "$saver_cpu" "$saver_frames")"
+native_cost="$(per_frame "$native_cpu" "$native_frames")"
 peer_cost="$(per_frame "$peer_cpu" "$peer_frames")"
 printf '%-10s %10s %14s %20s\n' program fps "cpu seconds" "cpu seconds/frame"
 printf '%-10s %10s %14s %20s\n' orbivane "$saver_fps" "$saver_cpu" "$saver_cost"
+printf '%-10s %10s %14s %20s\n' native "$native_fps" "$native_cpu" "$native_cost"
 printf '%-10s %10s %14s %20s\n' glplanet "$peer_fps" "$peer_cpu" "$peer_cost"
 echo "ratio orbivane/glplanet: fps $(per_frame "$saver_fps" "$peer_fps")," \
      "cpu seconds per frame $(per_frame "$saver_cost" "$peer_cost")"
+echo "ratio native/orbivane: fps $(per_frame "$native_fps" "$saver_fps")," \
+     "cpu seconds per frame $(per_frame "$native_cost" "$saver_cost")"
+echo "ratio native/glplanet: fps $(per_frame "$native_fps" "$peer_fps")," \
+     "cpu seconds per frame $(per_frame "$native_cost" "$peer_cost")"
 echo "($seconds s each, $area on a 1024 x 768 Xvfb display)"

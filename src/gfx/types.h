@@ -229,4 +229,8 @@ namespace TextureFilter {
 constexpr std::uint32_t none = 0, point = 1, linear = 2, anisotropic = 3;
 }
 
+namespace TextureAddress {
+constexpr std::uint32_t wrap = 1, clamp = 3;
+}
+
 }  // namespace gfx

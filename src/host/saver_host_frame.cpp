@@ -84,10 +84,13 @@ bool SaverHost::prepareOutputForDrawing(ScreenOutput& output) {
     if (level == result::deviceLost) return false;
     if (level != result::deviceNotReset) return true;
 
-    // A window's device takes the desktop's format, which may have changed.
+    // A window's device takes the desktop's format, which may have changed,
+    // and the window's size: a window that follows another can be resized.
     AdapterRecord* adapter = adapters_.find(static_cast<std::int32_t>(output.adapterIndex));
     if (windowed_ && adapter && direct3D_)
         direct3D_->getAdapterDisplayMode(output.adapterIndex, adapter->desktopMode);
+    if (windowed_ && services_.windows.getClientRect(mainWindow_, screenArea_))
+        renderArea_ = screenArea_;
     if (output.resourcesAcquired) {
         releaseSceneResources();
         output.resourcesAcquired = false;

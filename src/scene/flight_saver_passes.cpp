@@ -2,6 +2,7 @@
 #include "scene/flight_saver.h"
 #include "scene/pass_states.h"
 #include "scene/scene_geometry.h"
+#include "scene/sprite_placement.h"
 
 namespace RenderState = gfx::RenderState;
 namespace TextureStageState = gfx::TextureStageState;
@@ -38,6 +39,14 @@ constexpr StateGroup depthWriteOff = states({{StateKind::render, RenderState::zW
 constexpr StateGroup anisotropic =
     states({{StateKind::stage0, TextureStageState::minFilter, gfx::TextureFilter::anisotropic},
             {StateKind::stage0, TextureStageState::magFilter, gfx::TextureFilter::anisotropic}});
+// A face's edge texels would otherwise be filtered with the opposite edge's,
+// drawing a line where two faces meet.
+constexpr StateGroup clampedAddressing =
+    states({{StateKind::stage0, TextureStageState::addressU, gfx::TextureAddress::clamp},
+            {StateKind::stage0, TextureStageState::addressV, gfx::TextureAddress::clamp}});
+constexpr StateGroup wrappedAddressing =
+    states({{StateKind::stage0, TextureStageState::addressU, gfx::TextureAddress::wrap},
+            {StateKind::stage0, TextureStageState::addressV, gfx::TextureAddress::wrap}});
 constexpr StateGroup colourTimesDiffuse =
     states({{StateKind::stage0, TextureStageState::colorOp, gfx::TextureOp::modulate},
             {StateKind::stage0, TextureStageState::colorArg1, gfx::TextureArg::texture},
@@ -80,12 +89,7 @@ gfx::Matrix spinningBody(float radius, float spin, float tilt, const gfx::Vector
 
 gfx::Matrix FlightSaver::cameraFacing(const gfx::Vector3& scale,
                                       const gfx::Vector3& position) const {
-    gfx::Matrix world, scaling;
-    gfx::matrixMultiply(world, inverseView_, gfx::matrixScaling(scaling, scale.x, scale.y, scale.z));
-    world.m[3][0] = position.x;
-    world.m[3][1] = position.y;
-    world.m[3][2] = position.z;
-    return world;
+    return cameraFacingWorld(inverseView_, scale, position);
 }
 
 void FlightSaver::drawSpriteQuad(int quadSlot, std::uint32_t vertexFormat, std::uint32_t stride,
@@ -99,7 +103,7 @@ void FlightSaver::drawSpriteQuad(int quadSlot, std::uint32_t vertexFormat, std::
 
 void FlightSaver::drawSkyBox() {
     gfx::Device& device = *currentDevice();
-    applyStates(device, {anisotropic, depthOff, depthWriteOff});
+    applyStates(device, {anisotropic, clampedAddressing, depthOff, depthWriteOff});
     gfx::Matrix identity;
     device.setTransform(gfx::TransformType::world, gfx::matrixIdentity(identity));
     device.setVertexShader(gfx::VertexFormat::textured);
@@ -118,7 +122,7 @@ void FlightSaver::drawSkyBox() {
         device.drawPrimitive(gfx::PrimitiveType::triangleStrip, 4 * static_cast<std::uint32_t>(face), 2);
     }
     device.setTransform(gfx::TransformType::view, view);
-    applyStates(device, {depthOn, depthWriteOn});
+    applyStates(device, {depthOn, depthWriteOn, wrappedAddressing});
 }
 
 void FlightSaver::drawGlows() {

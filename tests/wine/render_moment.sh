@@ -25,6 +25,9 @@ height="${6:-480}"
 [[ "$seconds" =~ ^[0-9]*\.?[0-9]*$ && "$seconds" =~ [0-9] ]] ||
   { echo "render_moment: seconds must be a plain number, not '$seconds'" >&2; exit 2; }
 [[ "$width" =~ ^[0-9]+$ && "$height" =~ ^[0-9]+$ ]] || { echo "$usage" >&2; exit 2; }
+# The saver takes no full-screen mode below 640 x 480.
+((width >= 640 && height >= 480)) ||
+  { echo "render_moment: the picture must be at least 640 x 480" >&2; exit 2; }
 
 windows_build="${ORBIVANE_WINDOWS_BUILD:-$repo/build/windows}"
 template="${ORBIVANE_WINE_TEMPLATE:-$repo/build/native/wine-template-prefix}"
@@ -64,6 +67,7 @@ done
 # The saver writes "pinned moment drawn" to the debugger output once the moment
 # has been presented; every later frame is the same.
 log="$work/debug.log"
+: >"$log"
 ORBIVANE_PINNED_TIME="$seconds" WINEDEBUG="-all,+debugstr" \
   "$WINE_SESSION_WINE" "$saver" /s 2>"$log" &
 saver_pid=$!
@@ -83,4 +87,7 @@ until grep -aq "pinned moment drawn" "$log"; do
 done
 mkdir -p "$(dirname "$out")"
 wine_session_screenshot "$out"
+# Ended here rather than by the clean-up, so its end is not reported as a crash.
+kill "$saver_pid" 2>/dev/null || true
+wait "$saver_pid" 2>/dev/null || true
 echo "render_moment: flight $flight, speed $speed, $seconds s -> $out (${width}x${height})"

@@ -105,6 +105,7 @@ static_assert(TextureArg::diffuse == D3DTA_DIFFUSE && TextureArg::current == D3D
 static_assert(TextureFilter::none == D3DTEXF_NONE && TextureFilter::point == D3DTEXF_POINT &&
               TextureFilter::linear == D3DTEXF_LINEAR &&
               TextureFilter::anisotropic == D3DTEXF_ANISOTROPIC);
+static_assert(TextureAddress::wrap == D3DTADDRESS_WRAP && TextureAddress::clamp == D3DTADDRESS_CLAMP);
 static_assert(result::deviceLost == D3DERR_DEVICELOST &&
               result::deviceNotReset == D3DERR_DEVICENOTRESET &&
               result::outOfVideoMemory == D3DERR_OUTOFVIDEOMEMORY &&

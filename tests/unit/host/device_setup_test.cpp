@@ -268,6 +268,7 @@ TEST(WindowedDevices, OneDeviceDrawsIntoTheWindow) {
     EXPECT_EQ(p.swapEffect, gfx::SwapEffect::copy);
     EXPECT_EQ(p.windowed, 1);
     EXPECT_EQ(p.deviceWindow, rig.host.mainWindow());
+    EXPECT_EQ(p.enableAutoDepthStencil, 1);
     EXPECT_EQ(p.autoDepthStencilFormat, d16);
     EXPECT_EQ(p.fullScreenPresentationInterval, gfx::PresentInterval::defaultInterval);
     EXPECT_EQ(rig.host.hooks, (std::vector<std::string>{"beginUse", "create"}))

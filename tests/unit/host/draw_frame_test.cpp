@@ -70,6 +70,17 @@ TEST(DrawFrame, ResetReleasesAndRecreatesTheSceneResources) {
     EXPECT_EQ(rig.presents(), 3u);
 }
 
+// A window that changed size gets a reset; the scene is made again at the new size.
+TEST(DrawFrame, AWindowsResetTakesItsNewSize) {
+    FrameRig rig;
+    rig.host.probe().windowed() = true;
+    rig.windows.clientRects[rig.host.mainWindow()] = Rect{0, 0, 800, 500};
+    rig.devices[0]->cooperativeLevel.push(result::deviceNotReset);
+    rig.host.probe().drawFrame();
+    EXPECT_EQ(rig.host.probe().screenArea(), (Rect{0, 0, 800, 500}));
+    EXPECT_EQ(rig.host.probe().renderArea(), (Rect{0, 0, 800, 500}));
+}
+
 TEST(DrawFrame, FailedResetMakesTheErrorPendingAndStillRenders) {
     FrameRig rig;
     rig.host.probe().errorCode() = result::fail;

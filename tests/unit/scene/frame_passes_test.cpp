@@ -256,6 +256,168 @@ TEST(FramePasses, LabelsGoFarthestFirstAndFloatAboveTheirBodies) {
     }
 }
 
+// Flies the flights in turn until the Sun is in view with nothing in front of
+// it, so the flare is drawn; returns that moment.
+float flyUntilTheFlareShows(FrameRig& rig) {
+    for (std::int32_t flight = 0; flight < 5; ++flight) {
+        rig.saver.settings().cameraChoice = flight;
+        rig.saver.probe().appTime() = 0;  // each flight starts from its first key
+        EXPECT_EQ(rig.create(), result::ok);
+        for (float t = 0.5f; t < 600; t += 0.5f) {
+            rig.render(t);
+            if (rig.saver.scene().flareVisible()) return t;
+        }
+    }
+    return 0;
+}
+
+TEST(FramePasses, EachFrameClearsColourAndDepthUnderItsOwnProjection) {
+    FrameRig rig;
+    rig.render();
+    const std::size_t clear = rig.log->find(gfx::CallKind::clear);
+    ASSERT_NE(clear, gfx::CallLog::notFound);
+    const gfx::Call& call = rig.log->calls()[clear];
+    EXPECT_EQ(call.args[0], gfx::ClearFlags::target | gfx::ClearFlags::zBuffer);
+    EXPECT_EQ(call.args[1], 0xff000000u);
+    float depth = 0;
+    std::memcpy(&depth, &call.args[2], sizeof depth);
+    EXPECT_EQ(depth, 1.0f);
+    EXPECT_EQ(call.args[3], 0u);
+
+    // 800 x 600 about its centre, scaled by the shorter side, near 0.05 and far 3000.
+    const float nearPlane = 0.05f, farPlane = 3000;
+    gfx::Matrix expected;
+    gfx::matrixPerspectiveOffCenterLH(expected, nearPlane * -400 / 600, nearPlane * 400 / 600,
+                                      nearPlane * -300 / 600, nearPlane * 300 / 600, nearPlane,
+                                      farPlane);
+    const gfx::Matrix* projection = rig.device().transform(gfx::TransformType::projection);
+    ASSERT_NE(projection, nullptr);
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) EXPECT_FLOAT_EQ(projection->m[r][c], expected.m[r][c]) << r << c;
+    }
+}
+
+// Every pass's states at each of its draws, as the pass table gives them; the
+// sky's addressing is clamped so its faces meet without a line.
+TEST(FramePasses, EveryPassDrawsWithTheStatesOfItsTable) {
+    FrameRig rig;
+    SaverSettings& settings = rig.saver.settings();
+    settings.showNames = settings.showDust = 1;
+    const float t = flyUntilTheFlareShows(rig);
+    ASSERT_TRUE(rig.saver.scene().flareVisible()) << "no flight shows the Sun";
+    rig.render(t + 0.1f);  // a second spawn brings dust
+    ASSERT_TRUE(rig.saver.scene().flareVisible());
+
+    using States = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+    const std::uint32_t srcAlpha = gfx::Blend::srcAlpha, modulate = gfx::TextureOp::modulate;
+    const std::uint32_t texture = gfx::TextureArg::texture, diffuse = gfx::TextureArg::diffuse;
+    const States textureTimesDiffuse = {{TSS::colorOp, modulate}, {TSS::colorArg1, texture},
+                                        {TSS::colorArg2, diffuse}};
+    struct Pass {
+        const char* name;
+        int buffer;
+        int texture;  // -1: any
+        States render, stage;
+        bool light0;
+    };
+    const Pass passes[] = {
+        {"sky", slot::skyBox, -1,
+         {{RS::zEnable, 0}, {RS::zWriteEnable, 0}, {RS::alphaBlendEnable, 0}},
+         {{TSS::minFilter, gfx::TextureFilter::anisotropic},
+          {TSS::magFilter, gfx::TextureFilter::anisotropic},
+          {TSS::addressU, gfx::TextureAddress::clamp}, {TSS::addressV, gfx::TextureAddress::clamp}},
+         false},
+        {"glows", slot::spriteQuad, slot::planetGlow,
+         {{RS::alphaBlendEnable, 1}, {RS::srcBlend, srcAlpha}, {RS::destBlend, gfx::Blend::invSrcAlpha},
+          {RS::zEnable, 0}, {RS::lighting, 1}},
+         textureTimesDiffuse, true},
+        {"planets", slot::firstSphere + 3, -1,
+         {{RS::zEnable, 1}, {RS::zWriteEnable, 1}, {RS::lighting, 1}, {RS::alphaBlendEnable, 0},
+          {RS::ambient, 0x00444444}, {RS::cullMode, gfx::Cull::counterClockwise}},
+         {{TSS::addressU, gfx::TextureAddress::wrap}, {TSS::addressV, gfx::TextureAddress::wrap}},
+         true},
+        {"rings", slot::saturnRing, slot::ringTexture,
+         {{RS::cullMode, gfx::Cull::none}, {RS::alphaBlendEnable, 1}, {RS::srcBlend, srcAlpha},
+          {RS::destBlend, gfx::Blend::invSrcAlpha}, {RS::zEnable, 1}, {RS::lighting, 1}},
+         {}, true},
+        {"flares", slot::litSpriteQuad, -1,
+         {{RS::ambient, 0}, {RS::alphaBlendEnable, 1}, {RS::srcBlend, srcAlpha},
+          {RS::destBlend, gfx::Blend::destAlpha}, {RS::zEnable, 0}, {RS::lighting, 1}},
+         textureTimesDiffuse, true},
+        {"labels", slot::labelQuad, -1,
+         {{RS::alphaBlendEnable, 1}, {RS::srcBlend, srcAlpha}, {RS::destBlend, gfx::Blend::destAlpha},
+          {RS::zEnable, 1}, {RS::lighting, 0}},
+         {}, false},
+        {"dust", slot::spriteQuad, slot::dust,
+         {{RS::alphaBlendEnable, 1}, {RS::srcBlend, srcAlpha}, {RS::destBlend, gfx::Blend::invSrcAlpha},
+          {RS::zEnable, 1}, {RS::lighting, 1}},
+         {{TSS::alphaOp, modulate}, {TSS::alphaArg1, texture}, {TSS::alphaArg2, diffuse},
+          {TSS::colorOp, modulate}, {TSS::colorArg1, texture}, {TSS::colorArg2, diffuse}},
+         true},
+    };
+    for (const Pass& pass : passes) {
+        SCOPED_TRACE(pass.name);
+        std::size_t seen = 0;
+        for (const DrawSnapshot& d : rig.drawsOf(pass.buffer)) {
+            if (pass.texture >= 0 && d.texture != textureId(rig.table(), pass.texture)) continue;
+            ++seen;
+            for (const auto& [state, value] : pass.render) EXPECT_EQ(d.state(state), value) << state;
+            for (const auto& [state, value] : pass.stage) EXPECT_EQ(d.stage(state), value) << state;
+            EXPECT_EQ(d.light0, pass.light0);
+        }
+        EXPECT_GT(seen, 0u);
+    }
+}
+
+// A flare sprite shines in its own colour: diffuse and emissive, nothing else.
+TEST(FramePasses, FlareSpritesCarryTheirColourAsDiffuseAndEmissive) {
+    FrameRig rig;
+    flyUntilTheFlareShows(rig);
+    const auto flares = rig.drawsOf(slot::litSpriteQuad);
+    ASSERT_EQ(flares.size(), static_cast<std::size_t>(flareElementCount));
+    for (int k = 0; k < flareElementCount; ++k) {
+        const FlareElement& element = rig.saver.scene().flare()[static_cast<std::size_t>(k)];
+        const gfx::Material& m = flares[static_cast<std::size_t>(k)].material;
+        EXPECT_EQ(flares[static_cast<std::size_t>(k)].texture,
+                  textureId(rig.table(), slot::firstFlare + element.textureKind));
+        for (const gfx::ColorValue& shining : {m.diffuse, m.emissive}) {
+            EXPECT_FLOAT_EQ(shining.r, element.colour.r) << k;
+            EXPECT_FLOAT_EQ(shining.g, element.colour.g) << k;
+            EXPECT_FLOAT_EQ(shining.b, element.colour.b) << k;
+        }
+        for (const gfx::ColorValue& dark : {m.ambient, m.specular}) {
+            EXPECT_EQ(dark.r + dark.g + dark.b + dark.a, 0) << k;
+        }
+    }
+}
+
+// Seen through the view a label is a plain scale, 4 r wide and r high.
+TEST(FramePasses, LabelsStandUprightInTheViewPlaneAtTheirSize) {
+    FrameRig rig;
+    rig.saver.settings().showNames = 1;
+    for (float t : {3.0f, 17.0f, 41.0f, 90.0f}) {
+        rig.render(t);
+        const gfx::Matrix& view = rig.saver.scene().flight().viewMatrix();
+        std::size_t next = 0;
+        const auto labels = rig.drawsOf(slot::labelQuad);
+        for (const PlanetDistance& e : rig.saver.scene().drawOrder()) {
+            const PlanetRecord& record = rig.saver.scene().planets()[e.index];
+            if (!record.glowShown) continue;
+            ASSERT_LT(next, labels.size());
+            gfx::Matrix inView;
+            gfx::matrixMultiply(inView, labels[next++].world, view);
+            const float r = record.radius;
+            const float scale[3] = {r, r / 2, r / 2};
+            for (int row = 0; row < 3; ++row) {
+                for (int c = 0; c < 3; ++c) {
+                    EXPECT_NEAR(inView.m[row][c], row == c ? scale[row] : 0.0f, 1e-3f * r)
+                        << "t " << t << " body " << e.index << " [" << row << "][" << c << "]";
+                }
+            }
+        }
+    }
+}
+
 TEST(FramePasses, FailedBeginSceneDrawsNothing) {
     FrameRig rig;
     ASSERT_EQ(rig.create(), result::ok);

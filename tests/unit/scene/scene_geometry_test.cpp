@@ -149,26 +149,67 @@ TEST(SceneGeometry, SkyFacePlusXMapsUAcrossZFromPlusToMinus) {
     }
 }
 
-TEST(SceneGeometry, QuadsSpanTheirUnitShapes) {
-    RecordingDevice device;
-    const auto sprite = verticesOf<TexturedVertex>(buildSpriteQuad(device));
-    const auto label = verticesOf<TexturedVertex>(buildLabelQuad(device));
-    const auto lit = verticesOf<LitVertex>(buildLitSpriteQuad(device));
-    ASSERT_EQ(sprite.size(), 4u);
-    ASSERT_EQ(label.size(), 4u);
-    ASSERT_EQ(lit.size(), 4u);
-    // The sprite's v grows with y; the label's and the lit sprite's fall, so images stand upright.
-    EXPECT_EQ(sprite[1].y, 1);
-    EXPECT_EQ(sprite[1].v, 1);
-    EXPECT_EQ(label[0].x, -2);
-    EXPECT_EQ(label[3].x, 2);
-    EXPECT_EQ(label[1].y, 1);
-    EXPECT_EQ(label[1].v, 0);
-    EXPECT_EQ(lit[1].v, 0);
-    for (const LitVertex& vertex : lit) {
-        EXPECT_EQ(vertex.nz, 1);
-        EXPECT_EQ(vertex.z, 0);
+struct TexturedRow {
+    float x, y, z, u, v;
+};
+
+void expectVertices(const std::vector<TexturedVertex>& built, const std::vector<TexturedRow>& rows) {
+    ASSERT_EQ(built.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TexturedVertex& b = built[i];
+        const TexturedRow& r = rows[i];
+        EXPECT_TRUE(b.x == r.x && b.y == r.y && b.z == r.z && b.u == r.u && b.v == r.v)
+            << "vertex " << i << " is (" << b.x << ", " << b.y << ", " << b.z << "; " << b.u
+            << ", " << b.v << ")";
     }
+}
+
+TEST(SceneGeometry, SkyBoxHasEveryVertexOfItsTable) {
+    RecordingDevice device;
+    const std::vector<TexturedRow> rows = {
+        {1000, -1000, 1000, 0, 1},   {1000, 1000, 1000, 0, 0},    {1000, -1000, -1000, 1, 1},
+        {1000, 1000, -1000, 1, 0},   {-1000, -1000, -1000, 0, 1}, {-1000, 1000, -1000, 0, 0},
+        {-1000, -1000, 1000, 1, 1},  {-1000, 1000, 1000, 1, 0},   {-1000, 1000, 1000, 0, 1},
+        {-1000, 1000, -1000, 0, 0},  {1000, 1000, 1000, 1, 1},    {1000, 1000, -1000, 1, 0},
+        {-1000, -1000, -1000, 0, 1}, {-1000, -1000, 1000, 0, 0},  {1000, -1000, -1000, 1, 1},
+        {1000, -1000, 1000, 1, 0},   {-1000, -1000, 1000, 0, 1},  {-1000, 1000, 1000, 0, 0},
+        {1000, -1000, 1000, 1, 1},   {1000, 1000, 1000, 1, 0},    {1000, -1000, -1000, 0, 1},
+        {1000, 1000, -1000, 0, 0},   {-1000, -1000, -1000, 1, 1}, {-1000, 1000, -1000, 1, 0},
+    };
+    expectVertices(verticesOf<TexturedVertex>(buildSkyBox(device)), rows);
+}
+
+// Seen from the centre, each face's first strip triangle must wind clockwise
+// (the second is flipped by the strip) or the default culling removes it.
+TEST(SceneGeometry, SkyFacesFaceTheCentreOfTheCube) {
+    RecordingDevice device;
+    const auto v = verticesOf<TexturedVertex>(buildSkyBox(device));
+    ASSERT_EQ(v.size(), 24u);
+    for (int face = 0; face < 6; ++face) {
+        const TexturedVertex* f = &v[4 * face];
+        const float ax = f[1].x - f[0].x, ay = f[1].y - f[0].y, az = f[1].z - f[0].z;
+        const float bx = f[2].x - f[0].x, by = f[2].y - f[0].y, bz = f[2].z - f[0].z;
+        // In a left-handed world a clockwise triangle's a x b points back at the viewer.
+        const float nx = ay * bz - az * by, ny = az * bx - ax * bz, nz = ax * by - ay * bx;
+        EXPECT_LT(nx * f[0].x + ny * f[0].y + nz * f[0].z, 0) << "face " << face;
+    }
+}
+
+TEST(SceneGeometry, QuadsHaveEveryVertexOfTheirTables) {
+    RecordingDevice device;
+    // The sprite's v grows with y; the label's and the lit sprite's fall, so images stand upright.
+    expectVertices(verticesOf<TexturedVertex>(buildSpriteQuad(device)),
+                   {{-1, -1, 0, 0, 0}, {-1, 1, 0, 0, 1}, {1, -1, 0, 1, 0}, {1, 1, 0, 1, 1}});
+    expectVertices(verticesOf<TexturedVertex>(buildLabelQuad(device)),
+                   {{-2, -1, 0, 0, 1}, {-2, 1, 0, 0, 0}, {2, -1, 0, 1, 1}, {2, 1, 0, 1, 0}});
+    const auto lit = verticesOf<LitVertex>(buildLitSpriteQuad(device));
+    std::vector<TexturedVertex> litPlaces;
+    for (const LitVertex& vertex : lit) {
+        EXPECT_TRUE(vertex.nx == 0 && vertex.ny == 0 && vertex.nz == 1);
+        litPlaces.push_back(TexturedVertex{vertex.x, vertex.y, vertex.z, vertex.u, vertex.v});
+    }
+    expectVertices(litPlaces,
+                   {{-1, -1, 0, 0, 1}, {-1, 1, 0, 0, 0}, {1, -1, 0, 1, 1}, {1, 1, 0, 1, 0}});
 }
 
 TEST(SceneGeometry, FailedCreationGivesNoBufferButStillTheCount) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "flight_saver_rig.h"
+#include "scene/scene_geometry.h"
 
 namespace {
 
@@ -29,17 +32,76 @@ TEST(SceneResources, CreationFillsEverySlotOfTheTableAndNoOther) {
     }
     for (int i = 0; i < 3; ++i) EXPECT_NE(table[i].font(), nullptr) << i;
     for (int i = slot::skyBox; i <= slot::firstSphere + 4; ++i) EXPECT_NE(table[i].buffer(), nullptr) << i;
-    EXPECT_EQ(resourceIn(table, slot::surfaceBase + 1), 135u);   // Pluto
-    EXPECT_EQ(resourceIn(table, slot::surfaceBase + 9), 150u);   // Mercury
-    EXPECT_EQ(resourceIn(table, slot::firstLabel), 201u);        // "Sun"
-    EXPECT_EQ(resourceIn(table, slot::firstLabel + 9), 198u);    // "Mercury"
-    EXPECT_EQ(resourceIn(table, slot::ringTexture), 151u);
-    EXPECT_EQ(resourceIn(table, slot::sunGlow), 141u);
-    EXPECT_EQ(resourceIn(table, slot::dust), 179u);
     const GeometryCounts& counts = rig.saver.geometryCounts();
     EXPECT_EQ(counts.spheres[3], 2112u);
     EXPECT_EQ(counts.saturnRing, 130u);
     EXPECT_EQ(counts.skyBox, 24u);
+}
+
+TEST(SceneResources, EveryTextureSlotHoldsItsOwnResource) {
+    struct Texture {
+        int slot;
+        std::uint32_t resource;
+        const char* what;
+    };
+    const Texture textures[] = {
+        {41, 135, "Pluto's surface"},   {42, 138, "Neptune's surface"},
+        {43, 144, "Uranus's surface"},  {44, 145, "Saturn's surface"},
+        {45, 146, "Jupiter's surface"}, {46, 147, "Mars's surface"},
+        {47, 148, "Earth's surface"},   {48, 149, "Venus's surface"},
+        {49, 150, "Mercury's surface"}, {50, 201, "\"Sun\""},
+        {51, 200, "\"Pluto\""},       {52, 199, "\"Neptune\""},
+        {53, 202, "\"Uranus\""},      {54, 203, "\"Saturn\""},
+        {55, 196, "\"Jupiter\""},     {56, 197, "\"Mars\""},
+        {57, 195, "\"Earth\""},       {58, 194, "\"Venus\""},
+        {59, 198, "\"Mercury\""},     {60, 151, "ring"},
+        {62, 137, "planet glow"},      {63, 141, "Sun glow"},
+        {64, 142, "flare circle"},     {65, 143, "flare star burst"},
+        {66, 179, "dust"},
+    };
+    FlightRig rig;
+    ASSERT_EQ(rig.create(), result::ok);
+    for (const Texture& t : textures) EXPECT_EQ(resourceIn(rig.table(), t.slot), t.resource) << t.what;
+}
+
+// Ring radii are relative to the planet: the outer and inner edge of each.
+TEST(SceneResources, EachRingHasItsOwnRadii) {
+    struct Ring {
+        int slot;
+        float outer, inner;
+    };
+    FlightRig rig;
+    ASSERT_EQ(rig.create(), result::ok);
+    for (const Ring& ring : {Ring{slot::saturnRing, 1.8f, 1.2f}, Ring{slot::uranusRing, 1.24f, 1.1f}}) {
+        const auto* buffer =
+            dynamic_cast<const gfx::RecordingVertexBuffer*>(rig.table()[ring.slot].buffer());
+        ASSERT_NE(buffer, nullptr);
+        LitVertex first[2];
+        ASSERT_GE(buffer->description().length, sizeof first);
+        std::memcpy(first, buffer->bytes(), sizeof first);
+        EXPECT_FLOAT_EQ(first[0].z, ring.outer) << ring.slot;
+        EXPECT_FLOAT_EQ(first[1].z, ring.inner) << ring.slot;
+    }
+}
+
+TEST(SceneResources, TheThreeFontsHaveTheirFacesHeightsAndFlags) {
+    struct Font {
+        int slot;
+        const char* face;
+        std::uint32_t height, flags;
+    };
+    const Font fonts[] = {{0, "Arial", 12, TextFont::bold},
+                          {1, "Tahoma", 14, TextFont::bold},
+                          {2, "Tahoma", 11, TextFont::bold}};
+    FlightRig rig;
+    ASSERT_EQ(rig.create(), result::ok);
+    for (const Font& f : fonts) {
+        const TextFont* font = rig.table()[f.slot].font();
+        ASSERT_NE(font, nullptr) << f.slot;
+        EXPECT_STREQ(font->face(), f.face) << f.slot;
+        EXPECT_EQ(font->height(), f.height) << f.slot;
+        EXPECT_EQ(font->flags(), f.flags) << f.slot;
+    }
 }
 
 TEST(SceneResources, StarsSettingChoosesTheDenserSkySet) {

@@ -144,9 +144,18 @@ void flightTwoMonitors(Report& report, const ScenarioArguments& arguments) {
     for (HWND window : windows) {
         pictures.push_back(settledPicture(report, monitorRectOf(window)));
     }
-    // Both at once, as near to the same frame as two captures get.
+    // Both screens in one capture, so both show the same moment of the flight:
+    // one at a time, the camera moves on between them.
+    RECT both{};
+    for (HWND window : windows) {
+        const RECT monitor = monitorRectOf(window);
+        UnionRect(&both, &both, &monitor);
+    }
+    const ScreenImage desktop = ScreenImage::capture(both);
     for (std::size_t i = 0; i < windows.size(); ++i) {
-        pictures[i] = ScreenImage::capture(monitorRectOf(windows[i]));
+        RECT monitor = monitorRectOf(windows[i]);
+        OffsetRect(&monitor, -both.left, -both.top);
+        pictures[i] = desktop.cropped(monitor);
         keep(report, pictures[i], (std::string(same ? "same-" : "wide-") + std::to_string(i + 1)).c_str());
         report.expect(countPixels(pictures[i], bright) >= 100, "monitor %u shows the flight",
                       static_cast<unsigned>(i + 1));

@@ -80,6 +80,16 @@ ScreenImage ScreenImage::renderMessageBox(int width, int height, const RECT& box
     return fromContext(context, 0, 0, width, height);
 }
 
+ScreenImage ScreenImage::cropped(const RECT& area) const {
+    ScreenImage part(area.right - area.left, area.bottom - area.top);
+    for (int y = 0; y < part.height_; ++y) {
+        for (int x = 0; x < part.width_; ++x) {
+            part.pixels_[static_cast<std::size_t>(y) * part.width_ + x] = at(area.left + x, area.top + y);
+        }
+    }
+    return part;
+}
+
 RECT ScreenImage::nonBlackBounds() const {
     RECT bounds{width_, height_, 0, 0};
     for (int y = 0; y < height_; ++y) {

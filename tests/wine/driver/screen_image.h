@@ -21,6 +21,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     std::uint32_t at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+    // The part of this picture in the rectangle (picture coordinates, inside it).
+    ScreenImage cropped(const RECT& area) const;
     // The smallest rectangle that holds every pixel that is not black; empty if none.
     RECT nonBlackBounds() const;
     bool sameWithin(const ScreenImage& other, const RECT& area) const;

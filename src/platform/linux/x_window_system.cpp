@@ -1,0 +1,304 @@
+// The host first: Xlib's macros (None, Bool, Status) would rename its words.
+#include "host/saver_host.h"
+#include "host/window_messages.h"
+#include "platform/linux/x_window_system.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace {
+constexpr long savedEvents = ExposureMask | StructureNotifyMask;
+constexpr unsigned long black = 0;
+}  // namespace
+
+XWindowSystem::XWindowSystem(XConnection& connection, Clock& clock, hack::Target target,
+                             WindowHandle targetWindow, int terminationFd)
+    : connection_(connection),
+      display_(connection.display()),
+      clock_(clock),
+      target_(target),
+      targetWindow_(targetWindow),
+      terminationFd_(terminationFd) {
+    deleteWindow_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
+    gc_ = XCreateGC(display_, connection.root(), 0, nullptr);
+    font_ = XLoadQueryFont(display_, "fixed");
+    if (font_) XSetFont(display_, gc_, font_->fid);
+    clip_ = XCreateRegion();
+    scratch_ = XCreateRegion();
+    empty_ = XCreateRegion();
+}
+
+XWindowSystem::~XWindowSystem() {
+    for (int i = windowCount_ - 1; i >= 0; --i) {
+        if (!windows_[i].gone) XDestroyWindow(display_, windows_[i].window);
+    }
+    XDestroyRegion(empty_);
+    XDestroyRegion(scratch_);
+    XDestroyRegion(clip_);
+    if (font_) XFreeFont(display_, font_);
+    XFreeGC(display_, gc_);
+    XSync(display_, False);
+}
+
+void XWindowSystem::registerSaverClass() {}
+
+WindowHandle XWindowSystem::createSaverWindow(const WindowRequest& request) {
+    if (windowCount_ == windowCapacity) return 0;
+    Rect targetClient;
+    if (target_ != hack::Target::ownWindow && !getClientRect(targetWindow_, targetClient)) return 0;
+    const hack::Placement placement =
+        hack::placeWindow(request, target_, targetWindow_, targetClient);
+    const Window parent = placement.parent ? placement.parent : connection_.root();
+    const bool overRoot = parent == connection_.root() && placement.followsParent;
+
+    XSetWindowAttributes attributes{};
+    attributes.colormap = connection_.colormap();
+    attributes.background_pixel = black;
+    attributes.border_pixel = black;
+    attributes.event_mask = savedEvents;
+    // The root has no window manager's frame to wear.
+    attributes.override_redirect = overRoot ? True : False;
+    const unsigned width = static_cast<unsigned>(std::max(1, placement.rect.width()));
+    const unsigned height = static_cast<unsigned>(std::max(1, placement.rect.height()));
+    const Window window = XCreateWindow(
+        display_, parent, placement.rect.left, placement.rect.top, width, height, 0,
+        connection_.visual()->depth, InputOutput, connection_.visual()->visual,
+        CWColormap | CWBackPixel | CWBorderPixel | CWEventMask | CWOverrideRedirect, &attributes);
+    if (!window) return 0;
+
+    if (placement.followsParent) {
+        XWindowAttributes current{};
+        XGetWindowAttributes(display_, parent, &current);
+        XSelectInput(display_, parent, current.your_event_mask | StructureNotifyMask);
+    } else {
+        XStoreName(display_, window, request.title);
+        XSetWMProtocols(display_, window, &deleteWindow_, 1);
+    }
+    XClassHint hint{const_cast<char*>("orbivane"), const_cast<char*>("Orbivane")};
+    XSetClassHint(display_, window, &hint);
+    if (request.style & windowStyle::visible) XMapWindow(display_, window);
+    XSync(display_, False);
+
+    SaverWindow& saved = windows_[windowCount_++];
+    saved = SaverWindow{window, placement.followsParent ? parent : 0,
+                        static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)};
+    return window;
+}
+
+XWindowSystem::SaverWindow* XWindowSystem::find(WindowHandle window) {
+    for (int i = 0; i < windowCount_; ++i)
+        if (windows_[i].window == window) return &windows_[i];
+    return nullptr;
+}
+
+bool XWindowSystem::getClientRect(WindowHandle window, Rect& rect) {
+    if (const SaverWindow* saved = find(window)) {
+        rect = Rect{0, 0, saved->width, saved->height};
+        return true;
+    }
+    XWindowAttributes attributes{};
+    if (window == 0 || !XGetWindowAttributes(display_, window, &attributes)) return false;
+    rect = Rect{0, 0, attributes.width, attributes.height};
+    return true;
+}
+
+bool XWindowSystem::drawableSize(WindowHandle window, std::uint32_t& width,
+                                 std::uint32_t& height) {
+    const SaverWindow* saved = find(window);
+    if (!saved) return false;
+    width = static_cast<std::uint32_t>(saved->width);
+    height = static_cast<std::uint32_t>(saved->height);
+    return true;
+}
+
+void XWindowSystem::moveTopmost(WindowHandle window, const Rect& rect) {
+    XMoveResizeWindow(display_, window, rect.left, rect.top,
+                      static_cast<unsigned>(std::max(1, rect.width())),
+                      static_cast<unsigned>(std::max(1, rect.height())));
+    XRaiseWindow(display_, window);
+}
+
+// Our windows have no frame; a window manager adds its own outside.
+Rect XWindowSystem::adjustWindowRect(const Rect& client, std::uint32_t) { return client; }
+
+void XWindowSystem::postMessage(WindowHandle window, std::uint32_t message,
+                                std::uintptr_t wParam, std::intptr_t lParam) {
+    if (queueCount_ == queueCapacity) return;
+    queue_[(queueHead_ + queueCount_++) % queueCapacity] =
+        WindowMessage{window, message, wParam, lParam};
+}
+
+bool XWindowSystem::take(WindowMessage& message) {
+    if (queueCount_ > 0) {
+        message = queue_[queueHead_];
+        queueHead_ = (queueHead_ + 1) % queueCapacity;
+        --queueCount_;
+        return true;
+    }
+    return takeEvent(message) || takeDueTimer(message) || takeTermination(message);
+}
+
+bool XWindowSystem::takeEvent(WindowMessage& message) {
+    while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        if (translate(event, message)) return true;
+    }
+    return false;
+}
+
+bool XWindowSystem::translate(const XEvent& event, WindowMessage& message) {
+    switch (event.type) {
+        case Expose: {
+            if (event.xexpose.count != 0 || !find(event.xexpose.window)) return false;
+            message = WindowMessage{event.xexpose.window, message::paint, 0, 0};
+            return true;
+        }
+        case ConfigureNotify: {
+            const XConfigureEvent& configure = event.xconfigure;
+            followParent(configure.window, configure.width, configure.height);
+            if (SaverWindow* saved = find(configure.window)) {
+                saved->width = configure.width;
+                saved->height = configure.height;
+            }
+            return false;
+        }
+        case DestroyNotify: {
+            const Window destroyed = event.xdestroywindow.window;
+            for (int i = 0; i < windowCount_; ++i)
+                if (windows_[i].parent == destroyed) windows_[i].parentGone = true;
+            SaverWindow* saved = find(destroyed);
+            if (!saved) return false;
+            saved->gone = true;
+            return destroyMessage(*saved, message);
+        }
+        case ClientMessage: {
+            SaverWindow* saved = find(event.xclient.window);
+            const bool closing =
+                static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow_;
+            return saved && closing && destroyMessage(*saved, message);
+        }
+        default:
+            return false;
+    }
+}
+
+// A window is destroyed once, whichever way its end comes.
+bool XWindowSystem::destroyMessage(SaverWindow& window, WindowMessage& message) {
+    if (window.destroyNotified) return false;
+    window.destroyNotified = true;
+    message = WindowMessage{window.window, message::destroy, 0, 0};
+    return true;
+}
+
+void XWindowSystem::followParent(Window parent, std::int32_t width, std::int32_t height) {
+    for (int i = 0; i < windowCount_; ++i) {
+        if (windows_[i].parent != parent || windows_[i].gone) continue;
+        XResizeWindow(display_, windows_[i].window, static_cast<unsigned>(std::max(1, width)),
+                      static_cast<unsigned>(std::max(1, height)));
+    }
+}
+
+bool XWindowSystem::takeDueTimer(WindowMessage& message) {
+    const std::uint32_t now = clock_.milliseconds();
+    for (Timer& timer : timers_) {
+        if (!timer.active || static_cast<std::int32_t>(now - timer.due) < 0) continue;
+        timer.due = now + timer.period;
+        message = WindowMessage{timer.window, message::timer, timer.id, 0};
+        return true;
+    }
+    return false;
+}
+
+// SIGTERM and SIGINT end the process as closing the window does.
+bool XWindowSystem::takeTermination(WindowMessage& message) {
+    char signalled;
+    if (windowCount_ == 0 || read(terminationFd_, &signalled, 1) != 1) return false;
+    return destroyMessage(windows_[0], message);
+}
+
+bool XWindowSystem::peekMessage(WindowMessage& message) { return take(message); }
+
+bool XWindowSystem::getMessage(WindowHandle, WindowMessage& message) {
+    while (!take(message)) wait();
+    return message.message != message::quit;
+}
+
+// Until the server, the signal pipe or the next timer has something.
+void XWindowSystem::wait() {
+    XFlush(display_);
+    int timeout = -1;
+    const std::uint32_t now = clock_.milliseconds();
+    for (const Timer& timer : timers_) {
+        if (!timer.active) continue;
+        const std::int32_t left = static_cast<std::int32_t>(timer.due - now);
+        const int ms = std::max(0, left);
+        timeout = timeout < 0 ? ms : std::min(timeout, ms);
+    }
+    pollfd sources[2] = {{ConnectionNumber(display_), POLLIN, 0}, {terminationFd_, POLLIN, 0}};
+    poll(sources, 2, timeout);
+}
+
+void XWindowSystem::dispatchMessage(const WindowMessage& message) {
+    SaverHost* host = SaverHost::current();
+    if (host && find(message.window)) host->handleWindowMessage(message);
+}
+
+void XWindowSystem::postQuitMessage() { postMessage(0, message::quit, 0, 0); }
+
+std::intptr_t XWindowSystem::defaultWindowProc(const WindowMessage&) { return 0; }
+
+void XWindowSystem::setTimer(WindowHandle window, std::uint32_t id, std::uint32_t milliseconds) {
+    Timer* slot = nullptr;
+    for (Timer& timer : timers_) {
+        if (timer.active && timer.window == window && timer.id == id) slot = &timer;
+        if (!slot && !timer.active) slot = &timer;
+    }
+    if (slot) *slot = Timer{window, id, milliseconds, clock_.milliseconds() + milliseconds, true};
+}
+
+void XWindowSystem::killTimer(WindowHandle window, std::uint32_t id) {
+    for (Timer& timer : timers_)
+        if (timer.window == window && timer.id == id) timer.active = false;
+}
+
+// The daemon hides the pointer over its own windows.
+void XWindowSystem::hideCursor() {}
+
+void XWindowSystem::showWindow(WindowHandle window, std::uint32_t) {
+    XMapRaised(display_, window);
+}
+
+bool XWindowSystem::windowExists(WindowHandle window) {
+    if (window == 0) return false;
+    for (int i = 0; i < windowCount_; ++i) {
+        if (windows_[i].window == window) return !windows_[i].gone;
+        if (windows_[i].parent == window) return !windows_[i].parentGone;
+    }
+    return true;
+}
+
+Rect XWindowSystem::screenToClient(WindowHandle window, const Rect& screenRect) {
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, connection_.root(), window, screenRect.left, screenRect.top,
+                          &x, &y, &child);
+    return Rect{x, y, x + screenRect.width(), y + screenRect.height()};
+}
+
+// X keeps no invalid regions: a paint is queued instead, once.
+void XWindowSystem::invalidateRect(WindowHandle window, const Rect&) { invalidateWindow(window); }
+
+void XWindowSystem::invalidateWindow(WindowHandle window) {
+    for (int i = 0; i < queueCount_; ++i) {
+        const WindowMessage& queued = queue_[(queueHead_ + i) % queueCapacity];
+        if (queued.window == window && queued.message == message::paint) return;
+    }
+    postMessage(window, message::paint, 0, 0);
+}
+
+void XWindowSystem::updateWindow(WindowHandle window) {
+    dispatchMessage(WindowMessage{window, message::paint, 0, 0});
+}

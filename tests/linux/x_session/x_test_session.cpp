@@ -1,0 +1,193 @@
+#include "x_test_session.h"
+
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+double now() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The display number Xvfb writes on its -displayfd, or empty after 20 s.
+std::string readDisplayNumber(int fd) {
+    std::string number;
+    const double until = now() + 20;
+    while (now() < until) {
+        pollfd source{fd, POLLIN, 0};
+        if (poll(&source, 1, 200) <= 0) continue;
+        char c;
+        const ssize_t got = read(fd, &c, 1);
+        if (got <= 0) break;
+        if (c == '\n') break;
+        number += c;
+    }
+    return number;
+}
+
+}  // namespace
+
+VirtualDisplay::VirtualDisplay(int width, int height) {
+    int ends[2];
+    if (pipe(ends) != 0) return;
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    server_ = fork();
+    if (server_ == 0) {
+        dup2(ends[1], 3);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execlp("Xvfb", "Xvfb", "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+               "-displayfd", "3", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(ends[1]);
+    const std::string number = readDisplayNumber(ends[0]);
+    close(ends[0]);
+    if (number.empty()) return;
+    name_ = ":" + number;
+    display_ = XOpenDisplay(name_.c_str());
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    if (display_) XCloseDisplay(display_);
+    if (server_ > 0) {
+        kill(server_, SIGTERM);
+        waitpid(server_, nullptr, 0);
+    }
+}
+
+Window VirtualDisplay::makeWindow(int width, int height) {
+    XSetWindowAttributes attributes{};
+    attributes.background_pixel = BlackPixel(display_, DefaultScreen(display_));
+    attributes.override_redirect = True;
+    const Window window = XCreateWindow(display_, root(), 0, 0, unsigned(width), unsigned(height),
+                                        0, CopyFromParent, InputOutput, CopyFromParent,
+                                        CWBackPixel | CWOverrideRedirect, &attributes);
+    XMapWindow(display_, window);
+    XSync(display_, False);
+    return window;
+}
+
+HackProcess::HackProcess(const std::string& display, const std::vector<std::string>& arguments,
+                         const char* pinnedMoment) {
+    int ends[2];
+    if (pipe(ends) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+        dup2(ends[1], 2);
+        close(ends[0]);
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("ORBIVANE_DEBUG_OUTPUT", "1", 1);
+        unsetenv("XSCREENSAVER_WINDOW");
+        if (pinnedMoment) setenv("ORBIVANE_PINNED_TIME", pinnedMoment, 1);
+        std::vector<char*> argv{const_cast<char*>(ORBIVANE_HACK)};
+        for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(ORBIVANE_HACK, argv.data());
+        _exit(127);
+    }
+    close(ends[1]);
+    stderr_ = ends[0];
+    fcntl(stderr_, F_SETFL, O_NONBLOCK);
+}
+
+HackProcess::~HackProcess() {
+    if (running()) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    if (stderr_ >= 0) close(stderr_);
+}
+
+void HackProcess::readOutput() {
+    char buffer[4096];
+    ssize_t got;
+    while ((got = read(stderr_, buffer, sizeof buffer)) > 0) output_.append(buffer, size_t(got));
+}
+
+bool HackProcess::running() {
+    if (pid_ <= 0 || status_ >= 0) return false;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) != pid_) return true;
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return false;
+}
+
+bool HackProcess::waitFor(const char* text, double seconds, std::size_t from) {
+    const double until = now() + seconds;
+    while (now() < until) {
+        readOutput();
+        if (output_.find(text, from) != std::string::npos) return true;
+        if (!running()) return false;
+        pollfd source{stderr_, POLLIN, 0};
+        poll(&source, 1, 50);
+    }
+    return false;
+}
+
+int HackProcess::endWith(int signal, double limit, double& took) {
+    const double start = now();
+    kill(pid_, signal);
+    while (running() && now() - start < limit) usleep(2000);
+    took = now() - start;
+    readOutput();
+    return running() ? -1 : status_;
+}
+
+Picture grab(Display* display, Window window) {
+    Picture picture;
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes)) return picture;
+    XImage* image = XGetImage(display, window, 0, 0, unsigned(attributes.width),
+                              unsigned(attributes.height), AllPlanes, ZPixmap);
+    if (!image) return picture;
+    picture.width = attributes.width;
+    picture.height = attributes.height;
+    picture.pixels.resize(std::size_t(picture.width) * picture.height);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            picture.pixels[std::size_t(y) * picture.width + x] =
+                std::uint32_t(XGetPixel(image, x, y) & 0xFFFFFF);
+    XDestroyImage(image);
+    return picture;
+}
+
+void Picture::save(const std::string& path) const {
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) return;
+    std::fprintf(out, "P6\n%d %d\n255\n", width, height);
+    for (std::uint32_t p : pixels) {
+        const unsigned char rgb[3] = {static_cast<unsigned char>(p >> 16),
+                                      static_cast<unsigned char>(p >> 8),
+                                      static_cast<unsigned char>(p)};
+        std::fwrite(rgb, 1, 3, out);
+    }
+    std::fclose(out);
+}
+
+bool firstChildSize(Display* display, Window window, int& width, int& height) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return false;
+    bool found = false;
+    if (count > 0) {
+        XWindowAttributes attributes{};
+        found = XGetWindowAttributes(display, children[0], &attributes) != 0;
+        width = attributes.width;
+        height = attributes.height;
+    }
+    if (children) XFree(children);
+    return found;
+}
