@@ -298,7 +298,7 @@ def fly_aims(route):
     aims = [A(0, far_along((523.84, 2, 620.48), (482.92, 0, 577.24))),
             A(8, SATURN, turn=6), A(route[1].time, SATURN), A(route[2].time, JUPITER, turn=10)]
     for planet, first, last, *turn in [(MERCURY, 5, 6), (VENUS, 8, 9), (EARTH, 11, 12), (MARS, 15, 16),
-                                (JUPITER, 17, 18, 9), (SATURN, 20, 20, 8), (URANUS, 22, 23, 12),
+                                (JUPITER, 17, 18, 9), (SATURN, 20, 20, 8), (URANUS, 22, 23, 25),
                                 (NEPTUNE, 25, 26, 12)]:
         aims += visit_aims(route, planet, first, last, before=6, after=1, turn=(turn or [5])[0])
     aims += [A(route[27].time, SUN, turn=10), A(route[27].time + 4, SUN),
