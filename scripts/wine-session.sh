@@ -11,6 +11,7 @@
 #   wine_session_screenshot shot.png
 #   wine_session_set_default_audio build/windows/orbivane-soundtrack.mp3
 #   wine_session_start_audio_sink "$dir"   # sound goes to a file instead of a device
+#   wine_session_make_audio_sink "$dir"    # or to a FIFO the caller drains
 #   wine_session_use_quiet_sound "$dir"    # or, on a machine without a sound card, nowhere
 #   wine_session_set_saver_command_stream off   # Wine's Direct3D switch for the saver
 
@@ -184,16 +185,16 @@ wine_session_use_quiet_sound() {
   export ALSA_CONFIG_PATH="${ALSA_CONFIG_PATH:-/usr/share/alsa/alsa.conf}:$1/quiet-sound.conf"
 }
 
-# Sends the sound of every program of this session to $dir/recording.raw as raw
-# 16-bit stereo at 44.1 kHz, through an ALSA file sink in a home of its own.
-# The sink writes into a FIFO that one reader drains into the recording: a plain
-# file would be truncated each time the device is reopened. The null slave has no
-# clock, so the recording holds stretches of silence: count the sounding samples.
-# Exports WINE_SESSION_AUDIO_RECORDING.
-wine_session_start_audio_sink() {
+# An ALSA file sink as the default device of the home $dir/home: raw 16-bit
+# stereo at 44.1 kHz into the FIFO $dir/sink.fifo, for one reader to drain (a
+# plain file would be truncated each time the device is reopened). The null
+# slave has no clock, so the stream holds stretches of silence: count the
+# sounding samples. A drain started by the caller and kept in
+# WINE_SESSION_AUDIO_DRAIN_PID ends with the session.
+wine_session_make_audio_sink() {
   local dir="$1"
   mkdir -p "$dir/home"
-  rm -f "$dir/sink.fifo" "$dir/recording.raw"
+  rm -f "$dir/sink.fifo"
   mkfifo "$dir/sink.fifo"
   cat >"$dir/home/.asoundrc" <<ASOUNDRC
 pcm.!default {
@@ -207,6 +208,14 @@ pcm.recording {
   format "raw"
 }
 ASOUNDRC
+}
+
+# Sends the sound of every program of this session to $dir/recording.raw through
+# that sink, in the home it makes. Exports WINE_SESSION_AUDIO_RECORDING.
+wine_session_start_audio_sink() {
+  local dir="$1"
+  wine_session_make_audio_sink "$dir"
+  rm -f "$dir/recording.raw"
   # Opened for reading and writing, the FIFO never reports an end between writers.
   cat 0<>"$dir/sink.fifo" >"$dir/recording.raw" &
   WINE_SESSION_AUDIO_DRAIN_PID=$!

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # What one frame costs end to end: the real saver in its windowed mode under
-# Wine, the native hack in a window of its own, and beside them Debian's OpenGL
-# planet hack glplanet drawing the same area on the same virtual display, one
-# after the other. For each: the frame
-# rate (the saver's "fps N" debugger lines; glplanet's buffer swaps, counted by
-# a preloaded library) and the CPU seconds its process spent per frame.
-#   bench/frame_cost/frame_cost.sh [seconds]       (default 20)
+# Wine, once with Wine's Direct3D command-stream thread as Wine sets it (on) and
+# once with it off, as the installer and run.sh set it for the saver under Wine;
+# the native hack in a window of its own; and beside them Debian's OpenGL planet
+# hack glplanet drawing the same area on the same virtual display, one after the
+# other. For each: the frame rate (the saver's "fps N" debugger lines; glplanet's
+# buffer swaps, counted by a preloaded library) and the CPU seconds its process
+# spent per frame, all threads counted.
+#   bench/frame_cost/frame_cost.sh [seconds]       (default 20, for each program)
 # Needs the Windows build (build/windows), the native hack (build/native/orbivane)
 # and, for a quick start, the Wine template prefix of the native tree's tests.
 set -euo pipefail
@@ -66,28 +68,47 @@ measure() {
     }'
 }
 
-# The Wine loader's process is the saver's own: the program runs inside it.
-read -r saver_fps saver_cpu saver_frames < <(WINEDEBUG="-all,+debugstr" \
-  measure "$work/saver.log" "$WINE_SESSION_WINE" "$repo/build/windows/orbivane.scr" /t)
-wine_session_stop_wine
-# The hack's own window has the windowed mode's client area and place.
-read -r native_fps native_cpu native_frames < <(ORBIVANE_DEBUG_OUTPUT=1 \
-  measure "$work/native.log" "$native" -window)
-read -r peer_fps peer_cpu peer_frames < <(LD_PRELOAD="$work/swap_counter.so" \
-  measure "$work/glplanet.log" "$glplanet" -geometry "$area")
-
 per_frame() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.4g\n", (b > 0 ? a / b : 0) }'; }
-saver_cost="$(per_frame "$saver_cpu" "$saver_frames")"
-native_cost="$(per_frame "$native_cpu" "$native_frames")"
-peer_cost="$(per_frame "$peer_cpu" "$peer_frames")"
-printf '%-10s %10s %14s %20s\n' program fps "cpu seconds" "cpu seconds/frame"
-printf '%-10s %10s %14s %20s\n' orbivane "$saver_fps" "$saver_cpu" "$saver_cost"
-printf '%-10s %10s %14s %20s\n' native "$native_fps" "$native_cpu" "$native_cost"
-printf '%-10s %10s %14s %20s\n' glplanet "$peer_fps" "$peer_cpu" "$peer_cost"
-echo "ratio orbivane/glplanet: fps $(per_frame "$saver_fps" "$peer_fps")," \
-     "cpu seconds per frame $(per_frame "$saver_cost" "$peer_cost")"
-echo "ratio native/orbivane: fps $(per_frame "$native_fps" "$saver_fps")," \
-     "cpu seconds per frame $(per_frame "$native_cost" "$saver_cost")"
-echo "ratio native/glplanet: fps $(per_frame "$native_fps" "$peer_fps")," \
-     "cpu seconds per frame $(per_frame "$native_cost" "$peer_cost")"
-echo "($seconds s each, $area on a 1024 x 768 Xvfb display)"
+
+# One line of the table per program: "name fps cpu-seconds cpu-seconds-per-frame".
+rows=()
+add_row() {
+  local name="$1" fps cpu frames
+  shift
+  read -r fps cpu frames < <("$@")
+  rows+=("$name $fps $cpu $(per_frame "$cpu" "$frames")")
+}
+
+# The Wine loader's process is the saver's own: the program and Wine's threads
+# run inside it.
+saver_under_wine() {
+  wine_session_set_saver_command_stream "$1"
+  WINEDEBUG="-all,+debugstr" \
+    measure "$work/saver-csmt-$1.log" "$WINE_SESSION_WINE" "$repo/build/windows/orbivane.scr" /t
+}
+# The hack's own window has the windowed mode's client area and place.
+native_hack() {
+  ORBIVANE_DEBUG_OUTPUT=1 measure "$work/native.log" "$native" -window
+}
+glplanet_alone() {
+  LD_PRELOAD="$work/swap_counter.so" measure "$work/glplanet.log" "$glplanet" -geometry "$area"
+}
+
+# A row's line arrives before its subshell ends, so Wine is stopped out here:
+# the next row starts only once the last one's Wine is gone.
+add_row orbivane-wine-csmt-on saver_under_wine default
+wine_session_stop_wine
+add_row orbivane-wine-csmt-off saver_under_wine off
+wine_session_stop_wine
+add_row orbivane-native native_hack
+add_row glplanet glplanet_alone
+
+read -r _ peer_fps _ peer_cost <<<"${rows[-1]}"
+printf '%-24s %8s %12s %18s %12s %12s\n' program fps "cpu seconds" "cpu seconds/frame" \
+  "fps ratio" "cost ratio"
+for row in "${rows[@]}"; do
+  read -r name fps cpu cost <<<"$row"
+  printf '%-24s %8s %12s %18s %12s %12s\n' "$name" "$fps" "$cpu" "$cost" \
+    "$(per_frame "$fps" "$peer_fps")" "$(per_frame "$cost" "$peer_cost")"
+done
+echo "(ratios to glplanet; $seconds s each, $area on a 1024 x 768 Xvfb display)"

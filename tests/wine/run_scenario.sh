@@ -5,6 +5,8 @@
 #                        [--without-d3d8] [--audio-sink] <scenario> [scenario arguments]
 # --audio-sink records the sound to a file the driver reads, names the built
 # soundtrack as "Default Audio" and makes the test media the audio scenarios play.
+# --wine-command-stream gives the saver Wine's own setting of its Direct3D
+# command-stream thread (on) instead of the template's, the product's (off).
 # --then-as-new-user <argument> runs the scenario once more, with that argument,
 # after giving the prefix the registry hive of a user who has never logged on.
 set -euo pipefail
@@ -14,7 +16,8 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$repo/scripts/wine-session.sh"
 
 usage="usage: run_scenario.sh <windows-build-dir> <template-prefix> <work-dir>"
-usage+=" [--without-d3d8] [--audio-sink] [--debug-log] [--two-monitors] [--16-bit-display]"
+usage+=" [--without-d3d8] [--wine-command-stream] [--audio-sink] [--debug-log] [--two-monitors]"
+usage+=" [--16-bit-display]"
 usage+=" [--dpi <dots per inch>] [--then-as-new-user <argument>]"
 usage+=" <scenario> [arguments]"
 windows_build="${1:?$usage}"
@@ -22,6 +25,7 @@ template="${2:?$usage}"
 work="${3:?$usage}"
 shift 3
 extra_overrides=""
+wine_command_stream=0
 audio_sink=0
 debug_log=""
 dpi=""
@@ -31,6 +35,7 @@ while [[ "${1:-}" == --* ]]; do
   case "$1" in
     # An empty override disables the DLL, as on a system without Direct3D 8.
     --without-d3d8) extra_overrides="d3d8=" ;;
+    --wine-command-stream) wine_command_stream=1 ;;
     --audio-sink) audio_sink=1 ;;
     # The saver's debugger output and Direct3D's calls, in a file the driver reads.
     --debug-log) debug_log="$work/debug.log" ;;
@@ -80,6 +85,9 @@ make_audio_media() {
 
 "${display[@]}"
 wine_session_copy_prefix "$template" "$prefix" "$extra_overrides"
+if ((wine_command_stream)); then
+  wine_session_set_saver_command_stream default
+fi
 if [[ -n "$dpi" ]]; then
   wine_session_set_dpi "$dpi"
 fi

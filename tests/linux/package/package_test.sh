@@ -10,7 +10,7 @@
 #   package_test.sh <package.deb>
 set -euo pipefail
 
-deb="$1"
+deb="$(realpath -m "$1")"
 failures=0
 check() {
   local what="$1"
@@ -44,14 +44,17 @@ check "the hack is where XScreenSaver runs hacks from" test -x "$hack"
 check "its description is where XScreenSaver's settings read them" test -f "$config"
 check "the description is well-formed XML" xmllint --noout "$config"
 check "the default soundtrack is installed" test -s "$root$soundtrack"
+check "the hack names that soundtrack" grep -qF "$soundtrack" "$hack"
 check "the licence is in the package's documents" test -s "$root/usr/share/doc/orbivane/copyright"
 check "the man page is in section 6 and reads without warnings" \
   bash -c "man --warnings -l '$root/usr/share/man/man6/orbivane.6.gz' 2>&1 >/dev/null | (! grep .)"
 check "the hack is stripped" bash -c "! readelf -S '$hack' | grep -qE '\\.symtab|\\.debug_'"
 check "everything belongs to root" \
   bash -c "! dpkg-deb -c '$deb' | awk '{print \$2}' | grep -v '^root/root$'"
-check "its dependencies come from the binary" \
-  bash -c "dpkg-deb -f '$deb' Depends | grep -q 'libc6'"
+for library in libc6 libx11-6 libopengl0 libfreetype6 libfontconfig1 libgstreamer1.0-0; do
+  check "its dependencies come from the binary: $library" \
+    bash -c "dpkg-deb -f '$deb' Depends | tr ',' '\n' | grep -qE '^ *$library( |$)'"
+done
 check "its dependencies are all in this machine's Debian" apt-get install --simulate "$deb"
 check "lintian finds no error" lintian --fail-on error "$deb"
 

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# The hack under the real client: XScreenSaver's own daemon on a private Xvfb,
+# run as the unprivileged test user (it refuses to launch hacks as root), with a
+# ~/.xscreensaver that names only Orbivane. xscreensaver-command activates it:
+# the hack starts and draws the flight; deactivating ends it.
+#   daemon_test.sh <orbivane> <repository>
+set -euo pipefail
+
+hack="$1"
+repo="$2"
+user=orbivane-test
+skip=77
+wait_steps=300  # of 0.1 s
+
+id -u "$user" >/dev/null 2>&1 || { echo "SKIP: no user $user (scripts/setup.sh adds it)"; exit $skip; }
+command -v xscreensaver >/dev/null || { echo "SKIP: no xscreensaver"; exit $skip; }
+
+# shellcheck source=../../../scripts/wine-session.sh
+source "$repo/scripts/wine-session.sh"
+work="$(mktemp -d)"
+daemon_pid=""
+finish() {
+  if [[ -n "$daemon_pid" ]]; then
+    kill "$daemon_pid" 2>/dev/null || true
+    wait "$daemon_pid" 2>/dev/null || true
+  fi
+  wine_session_cleanup
+  rm -rf "$work"
+}
+trap finish EXIT
+trap 'exit 130' INT TERM
+
+wine_session_start_display
+home="$work/home"
+mkdir -p "$home"
+cat >"$home/.xscreensaver" <<XRESOURCES
+mode:		one
+selected:	0
+lock:		False
+fade:		False
+unfade:		False
+splash:		False
+dpmsEnabled:	False
+timeout:	1:00:00
+programs:	GL: $hack --root \\n
+XRESOURCES
+chown -R "$user" "$work"
+chmod 755 "$work"
+
+as_user() {
+  runuser -u "$user" -- env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin "$@"
+}
+
+# The processes that descend from one, with their names.
+descendants() {
+  local pid child
+  for pid in "$@"; do
+    for child in $(pgrep -P "$pid" || true); do
+      printf '%s %s\n' "$child" "$(cat "/proc/$child/comm" 2>/dev/null)"
+      descendants "$child"
+    done
+  done
+}
+hack_pid() { descendants "$daemon_pid" | awk '$2 == "orbivane" {print $1; exit}'; }
+
+# Waits for the command to succeed; false when the time runs out.
+wait_until() {
+  local step
+  for ((step = 0; step < wait_steps; ++step)); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+hack_running() { [[ -n "$(hack_pid)" ]]; }
+hack_gone() { [[ -z "$(hack_pid)" ]]; }
+fail() {
+  echo "FAILED: $*"
+  echo "--- daemon log"
+  cat "$home/log" 2>/dev/null || true
+  exit 1
+}
+
+as_user xscreensaver --no-splash --verbose --log "$home/log" &
+daemon_pid=$!
+wait_until as_user xscreensaver-command -time || fail "the daemon answers"
+echo "ok: the daemon runs as $user"
+
+as_user xscreensaver-command -activate >/dev/null || fail "the daemon takes -activate"
+wait_until hack_running || fail "the daemon starts the hack"
+pid="$(hack_pid)"
+echo "ok: the daemon started the hack ($(tr '\0' ' ' <"/proc/$pid/cmdline"))"
+
+# The flight is many colours; a blank screen is one.
+colours_on_screen() {
+  wine_session_screenshot "$work/shot.png"
+  convert "$work/shot.png" -format %k info:
+}
+drawn() { (($(colours_on_screen) > 100)); }
+wait_until drawn || fail "the hack draws ($(colours_on_screen) colours on the screen)"
+echo "ok: the hack draws ($(colours_on_screen) colours on the screen)"
+kill -0 "$pid" 2>/dev/null || fail "the hack keeps running"
+
+as_user xscreensaver-command -deactivate >/dev/null || fail "the daemon takes -deactivate"
+wait_until hack_gone || fail "the hack ends when the daemon stops it"
+echo "ok: the hack ended when the daemon stopped it"
+as_user xscreensaver-command -exit >/dev/null || true
