@@ -144,7 +144,7 @@ constexpr std::uint32_t zEnable = 7, fillMode = 8, shadeMode = 9, zWriteEnable =
 constexpr std::uint32_t alphaTestEnable = 15, srcBlend = 19, destBlend = 20, cullMode = 22;
 constexpr std::uint32_t zFunc = 23, alphaRef = 24, alphaFunc = 25, ditherEnable = 26;
 constexpr std::uint32_t alphaBlendEnable = 27, specularEnable = 29, lighting = 137;
-constexpr std::uint32_t ambient = 139;
+constexpr std::uint32_t ambient = 139, normalizeNormals = 143;
 constexpr std::uint32_t fogEnable = 28, edgeAntialias = 40, stencilEnable = 52, clipping = 136;
 constexpr std::uint32_t vertexBlend = 151, clipPlaneEnable = 152, indexedVertexBlendEnable = 167;
 }  // namespace RenderState

@@ -22,6 +22,12 @@ constexpr StateGroup lightOn = states({{StateKind::render, RenderState::lighting
 constexpr StateGroup lightOff = states({{StateKind::render, RenderState::lighting, off},
                                         {StateKind::lightEnable, 0, off}});
 constexpr StateGroup light0On = states({{StateKind::lightEnable, 0, on}});
+// A body's world matrix scales its unit normals by its radius; left so, light 0
+// would reach each body at a radius'th of its strength and leave the giants dark.
+constexpr StateGroup normalsNormalised =
+    states({{StateKind::render, RenderState::normalizeNormals, on}});
+constexpr StateGroup normalsAsGiven =
+    states({{StateKind::render, RenderState::normalizeNormals, off}});
 constexpr StateGroup blendOver =
     states({{StateKind::render, RenderState::alphaBlendEnable, on},
             {StateKind::render, RenderState::srcBlend, gfx::Blend::srcAlpha},
@@ -147,7 +153,7 @@ void FlightSaver::drawPlanets() {
     // Lighting itself is switched on again before each planet.
     const StateGroup ambient = states({{StateKind::render, RenderState::ambient,
                                         settings_.moreAmbient ? ambientBright : ambientDim}});
-    applyStates(device, {depthOn, light0On, ambient});
+    applyStates(device, {depthOn, light0On, ambient, normalsNormalised});
     const float spin = appTime() / 6;
     const auto& planets = scene_.planets();
     for (int k = 1; k < body::count; ++k) {
@@ -163,13 +169,13 @@ void FlightSaver::drawPlanets() {
         device.setTexture(0, current()[slot::surfaceBase + k].texture());
         device.drawPrimitive(gfx::PrimitiveType::triangleStrip, 0, counts_.spheres[level] - 2);
     }
-    applyStates(device, {depthOff, lightOff});
+    applyStates(device, {depthOff, lightOff, normalsAsGiven});
 }
 
 void FlightSaver::drawRings() {
     gfx::Device& device = *currentDevice();
     // Rings are seen from both sides.
-    applyStates(device, {cullNone, blendOver, depthOn, lightOn});
+    applyStates(device, {cullNone, blendOver, depthOn, lightOn, normalsNormalised});
     struct Ring {
         int record, ringSlot;
         float tilt;
@@ -188,7 +194,7 @@ void FlightSaver::drawRings() {
         device.setTexture(0, current()[slot::ringTexture].texture());
         device.drawPrimitive(gfx::PrimitiveType::triangleStrip, 0, ring.vertices - 2);
     }
-    applyStates(device, {blendOff, depthOff, lightOff, cullBack});
+    applyStates(device, {blendOff, depthOff, lightOff, cullBack, normalsAsGiven});
 }
 
 void FlightSaver::drawFlares() {

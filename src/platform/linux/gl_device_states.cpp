@@ -27,6 +27,7 @@ constexpr Default renderDefaults[] = {
     {RenderState::specularEnable, 0},   {RenderState::edgeAntialias, 0},
     {RenderState::stencilEnable, 0},    {RenderState::clipping, 1},
     {RenderState::lighting, 1},         {RenderState::ambient, 0},
+    {RenderState::normalizeNormals, 0},
     {RenderState::vertexBlend, VertexBlend::disable},
     {RenderState::clipPlaneEnable, 0},  {RenderState::indexedVertexBlendEnable, 0},
 };
@@ -210,6 +211,7 @@ void GlDevice::applyRenderState(std::uint32_t state, std::uint32_t value) {
         case RenderState::fogEnable: enable(GL_FOG, value != 0); return;
         case RenderState::stencilEnable: enable(GL_STENCIL_TEST, value != 0); return;
         case RenderState::lighting: enable(GL_LIGHTING, value != 0); return;
+        case RenderState::normalizeNormals: enable(GL_NORMALIZE, value != 0); return;
         case RenderState::specularEnable: materialApplied_ = false; return;
         case RenderState::ambient: {
             GLfloat ambient[4];

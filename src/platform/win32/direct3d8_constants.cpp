@@ -48,7 +48,8 @@ static_assert(RenderState::zEnable == D3DRS_ZENABLE && RenderState::fillMode == 
               RenderState::ditherEnable == D3DRS_DITHERENABLE &&
               RenderState::alphaBlendEnable == D3DRS_ALPHABLENDENABLE &&
               RenderState::specularEnable == D3DRS_SPECULARENABLE &&
-              RenderState::lighting == D3DRS_LIGHTING && RenderState::ambient == D3DRS_AMBIENT);
+              RenderState::lighting == D3DRS_LIGHTING && RenderState::ambient == D3DRS_AMBIENT &&
+              RenderState::normalizeNormals == D3DRS_NORMALIZENORMALS);
 static_assert(RenderState::fogEnable == D3DRS_FOGENABLE &&
               RenderState::edgeAntialias == D3DRS_EDGEANTIALIAS &&
               RenderState::stencilEnable == D3DRS_STENCILENABLE &&
