@@ -164,7 +164,7 @@ def check_ring_over_saturn(name, ring_rgba, saturn_rgb, problems):
     the disc only its own contrast shows it there: bright bands brighter than the
     disc, dark divisions darker."""
     rows = saturn_rgb.shape[0]
-    colour = np.array(as_drawn.BODIES["saturn"][0])
+    colour = np.array(as_drawn.BODIES["saturn"])
     disc = saturn_rgb[rows * 3 // 10: rows * 7 // 10].reshape(-1, 3).mean(axis=0)
     alpha = ring_rgba[0, :, 3:]
     over = alpha * ring_rgba[0, :, :3] + (1 - alpha) * disc

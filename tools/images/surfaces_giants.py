@@ -22,9 +22,9 @@ JUPITER_BANDS = ((-90, POLAR), (-66, POLAR), (-56, RUST), (-48, PALE), (-40, RUS
 RED_SPOT = dict(latitude=np.radians(-21.5), longitude=0.9, size=(0.30, 0.12),
                 colour=(0.76, 0.36, 0.22), collar=(0.96, 0.90, 0.80))
 
-# The saver multiplies each map by its body's colour and lights the giants mostly
-# by the ambient level alone (see as_drawn.py), so their bands differ strongly in
-# the channels that colour passes: red and green for Saturn, blue for Uranus and
+# The saver multiplies each map by its body's colour, and a night side shows it at
+# the ambient level alone (see as_drawn.py), so their bands differ strongly in the
+# channels that colour passes: red and green for Saturn, blue for Uranus and
 # Neptune. Weaker contrast leaves a flat disc on the screen.
 SATURN_BANDS = ((-90, (0.58, 0.55, 0.46)), (-72, (0.66, 0.60, 0.48)), (-58, (0.84, 0.75, 0.56)),
                 (-46, (0.64, 0.54, 0.40)), (-34, (0.92, 0.83, 0.62)), (-22, (0.68, 0.57, 0.41)),
