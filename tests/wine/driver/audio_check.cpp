@@ -1,6 +1,7 @@
 #include "audio_check.h"
 
 #include "message_pump.h"
+#include "settings_registry.h"
 
 #include <windows.h>
 
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr char settingsKey[] = "Software\\Vantorel\\Screensavers\\Orbivane";
 constexpr double sampleRate = 44100.0;
 constexpr double pi = 3.14159265358979323846;
 constexpr std::size_t blockFrames = 2048;  // about 46 ms
@@ -27,16 +27,6 @@ std::string environment(const char* name) {
 }
 
 std::string recordingPath() { return environment("ORBIVANE_AUDIO_RECORDING"); }
-
-bool writeNumber(HKEY key, const char* name, DWORD value) {
-    return RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
-                          sizeof value) == ERROR_SUCCESS;
-}
-
-bool writeText(HKEY key, const char* name, const std::string& text) {
-    return RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                          static_cast<DWORD>(text.size() + 1)) == ERROR_SUCCESS;
-}
 
 long long fileSize(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
@@ -91,17 +81,11 @@ double powerAt(const std::vector<double>& block, double hz) {
 }  // namespace
 
 bool writeSoundChoice(Report& report, const SoundChoice& choice) {
-    HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, settingsKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key,
-                        nullptr) != ERROR_SUCCESS) {
-        return report.expect(false, "opened the settings key to write the sound choice");
-    }
-    const bool written = writeNumber(key, "Camera Settings", 0) &&
-                         writeNumber(key, "Engine", 0) &&
-                         writeNumber(key, "Audio", choice.defaultAudio ? 1 : 0) &&
-                         writeNumber(key, "Custom Audio", choice.customAudio ? 1 : 0) &&
-                         writeText(key, "Audio Path", choice.customPath);
-    RegCloseKey(key);
+    const bool written = plantSettingsNumber("Camera Settings", 0) &&
+                         plantSettingsNumber("Engine", 0) &&
+                         plantSettingsNumber("Audio", choice.defaultAudio ? 1 : 0) &&
+                         plantSettingsNumber("Custom Audio", choice.customAudio ? 1 : 0) &&
+                         plantSettingsText("Audio Path", choice.customPath);
     return report.expect(written, "wrote the sound choice: Audio %d, Custom Audio %d, \"%s\"",
                          choice.defaultAudio, choice.customAudio, choice.customPath.c_str());
 }
