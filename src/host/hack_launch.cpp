@@ -5,16 +5,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/command_options.h"
 #include "host/window_messages.h"
 
 namespace hack {
 namespace {
 
-// "-name" or "--name".
 bool isOption(const char* argument, const char* name) {
-    if (argument[0] != '-') return false;
-    const char* rest = argument[1] == '-' ? argument + 2 : argument + 1;
-    return std::strcmp(rest, name) == 0;
+    const char* given = commandOptionName(argument);
+    return given != nullptr && std::strcmp(given, name) == 0;
 }
 
 bool readWindowId(const char* text, WindowHandle& window) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "core/bounded_text.h"
+#include "core/command_options.h"
 #include "settings/setting_values.h"
 #include "settings/settings_key.h"
 
@@ -13,12 +14,6 @@ namespace {
 bool isUpper(char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; }
 bool isLower(char c) { return std::islower(static_cast<unsigned char>(c)) != 0; }
 char lowered(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-// "-name" and "--name" name the option "name"; anything else names none.
-const char* optionName(const char* argument) {
-    if (argument[0] != '-') return nullptr;
-    return argument[1] == '-' ? argument + 2 : argument + 1;
-}
 
 // A 32-bit value in decimal, signed or not, as the registry would hold it:
 // -1 is 4294967295. Anything else, blanks included, is not a number.
@@ -91,7 +86,7 @@ void OptionStore::parse(int argc, const char* const* argv, std::FILE* errors) {
     const char* program = argc > 0 ? programName(argv[0]) : "orbivane";
     bool muted = false;
     for (int i = 1; i < argc; ++i) {
-        const char* name = optionName(argv[i]);
+        const char* name = commandOptionName(argv[i]);
         if (!name) continue;
         if (std::strcmp(name, settingOption::mute) == 0) {
             muted = true;

@@ -9,7 +9,11 @@ import os
 import re
 import sys
 
-DEFINE = re.compile(r"^#define\s+(\w+)\s+(\d+)", re.MULTILINE)
+# The resource checkers' reader of resource_ids.h.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "resources"))
+import resource_script  # noqa: E402
+
 ENTRY = re.compile(r'^\s*(\w+)\s+(DDS|CAM)\s+"([^"]+)"', re.MULTILINE)
 STRING_TABLE = re.compile(r"^STRINGTABLE\s*\nBEGIN\n(.*?)^END", re.MULTILINE | re.DOTALL)
 STRING = re.compile(r'^\s*(\w+)\s+"((?:[^"]|"")*)"\s*$', re.MULTILINE)
@@ -20,19 +24,13 @@ def read(path):
         return source.read()
 
 
-def resource_ids(resources_dir):
-    """{name: number} of resource_ids.h."""
-    return {name: int(value) for name, value in
-            DEFINE.findall(read(os.path.join(resources_dir, "resource_ids.h")))}
-
-
 def id_number(name, ids):
     return int(name) if name.isdigit() else ids[name]
 
 
 def resource_entries(resources_dir, images_dir):
     """[(type, id, absolute file)] of every picture and camera path, by id."""
-    ids = resource_ids(resources_dir)
+    ids = resource_script.resource_ids(resources_dir)
     entries = []
     for script, base in (("images.rc", images_dir), ("orbivane.rc", resources_dir)):
         for name, kind, file in ENTRY.findall(read(os.path.join(resources_dir, script))):
@@ -45,7 +43,7 @@ def string_entries(resources_dir):
     table = STRING_TABLE.search(read(os.path.join(resources_dir, "orbivane.rc")))
     if not table:
         raise SystemExit("orbivane.rc has no STRINGTABLE")
-    ids = resource_ids(resources_dir)
+    ids = resource_script.resource_ids(resources_dir)
     return [(id_number(name, ids), text.replace('""', '"'))
             for name, text in STRING.findall(table.group(1))]
 

@@ -56,23 +56,6 @@ void sendRealClick() {
     SendInput(2, buttons, sizeof(INPUT));
 }
 
-// The move travels in the same input as the buttons: a cursor moved apart is
-// placed later than a click sent straight after it, on a busy machine.
-void sendRealClickAt(POINT screenPosition) {
-    const LONG width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
-    const LONG height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-    INPUT steps[3]{};
-    steps[0].type = INPUT_MOUSE;
-    steps[0].mi.dx = MulDiv(screenPosition.x - GetSystemMetrics(SM_XVIRTUALSCREEN), 65535, width - 1);
-    steps[0].mi.dy = MulDiv(screenPosition.y - GetSystemMetrics(SM_YVIRTUALSCREEN), 65535, height - 1);
-    steps[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
-    steps[1].type = INPUT_MOUSE;
-    steps[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    steps[2] = steps[1];
-    steps[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(3, steps, sizeof(INPUT));
-}
-
 void sendRealTyping(const char* text) {
     for (const char* character = text; *character != 0; ++character) {
         INPUT keys[2]{};

@@ -10,8 +10,6 @@ void postMouseMove(HWND window, POINT clientPosition);
 void postActivationLoss(HWND window);
 void sendRealKeyPress();
 void sendRealClick();
-// Moves the pointer to the screen position and clicks there.
-void sendRealClickAt(POINT screenPosition);
 // Each character as a key press to whatever has the keyboard focus.
 void sendRealTyping(const char* text);
 
