@@ -118,7 +118,7 @@ std::string inputCaseName(const ::testing::TestParamInfo<InputCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, InputTest, ::testing::ValuesIn(inputCases), inputCaseName);
 
-TEST(Preview, IgnoresInputAndEndsWhenDestroyed) {
+TEST(PreviewInput, IgnoresInputAndEndsWhenDestroyed) {
     HostRig rig("s.scr /p 500");
     rig.windows.clientRects[500] = Rect{0, 0, 152, 112};
     rig.host.prepare(1);
@@ -135,7 +135,7 @@ TEST(Preview, IgnoresInputAndEndsWhenDestroyed) {
     EXPECT_EQ(rig.windows.quitPosts, 1);
 }
 
-TEST(Saver, InputWhileThePasswordDialogIsOpenIsIgnored) {
+TEST(SaverInput, InputWhileThePasswordDialogIsOpenIsIgnored) {
     Rig rig("s.scr /s");
     rig.host.probe().checkingPassword() = true;
     rig.send(message::keyDown, 'A');
@@ -145,7 +145,7 @@ TEST(Saver, InputWhileThePasswordDialogIsOpenIsIgnored) {
     EXPECT_EQ(rig.windows.cursorHides, 0);
 }
 
-TEST(Saver, HidesTheCursorAndSwallowsSystemCommands) {
+TEST(SaverInput, HidesTheCursorAndSwallowsSystemCommands) {
     Rig rig("s.scr /s");
     EXPECT_EQ(rig.send(message::setCursor), 1);
     EXPECT_EQ(rig.windows.cursorHides, 1);
@@ -157,7 +157,7 @@ TEST(Saver, HidesTheCursorAndSwallowsSystemCommands) {
     EXPECT_FALSE(rig.ended());
 }
 
-TEST(Windowed, KeepsTheCursorAndSystemCommands) {
+TEST(WindowedInput, KeepsTheCursorAndSystemCommands) {
     Rig rig("s.scr /t");
     EXPECT_EQ(rig.send(message::setCursor), 77);
     EXPECT_EQ(rig.send(message::sysCommand, systemCommand::close), 77);
