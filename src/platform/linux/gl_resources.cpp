@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "platform/linux/gl_results.h"
+#include "core/result.h"
 
 std::unique_ptr<GlTexture> GlTexture::make(std::uint32_t width, std::uint32_t height,
                                            std::uint32_t format) {
@@ -31,7 +31,7 @@ GlTexture::GlTexture(std::uint32_t width, std::uint32_t height,
 GlTexture::~GlTexture() { glDeleteTextures(1, &name_); }
 
 Result GlTexture::lockRect(std::uint32_t level, gfx::LockedRect& locked, std::uint32_t) {
-    if (level != 0 || locked_) return glResult::invalidCall;
+    if (level != 0 || locked_) return result::invalidCall;
     locked_ = true;
     locked.pitch = static_cast<std::int32_t>(width_ * format_.bytesPerPixel);
     locked.bits = pixels_.get();
@@ -39,7 +39,7 @@ Result GlTexture::lockRect(std::uint32_t level, gfx::LockedRect& locked, std::ui
 }
 
 Result GlTexture::unlockRect(std::uint32_t level) {
-    if (level != 0 || !locked_) return glResult::invalidCall;
+    if (level != 0 || !locked_) return result::invalidCall;
     locked_ = false;
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -59,7 +59,7 @@ std::unique_ptr<GlVertexBuffer> GlVertexBuffer::make(std::uint32_t length) {
 // Size 0 locks the whole buffer, as in Direct3D.
 Result GlVertexBuffer::lock(std::uint32_t offset, std::uint32_t size, void** data,
                             std::uint32_t) {
-    if (data == nullptr || offset > length_ || size > length_ - offset) return glResult::invalidCall;
+    if (data == nullptr || offset > length_ || size > length_ - offset) return result::invalidCall;
     *data = bytes_.get() + offset;
     return result::ok;
 }
