@@ -143,6 +143,7 @@ TEST_F(MessageQueueTest, TimersBeyondTheLastSlotAreDropped) {
 TEST_F(MessageQueueTest, ATimerSetJustBeforeTheClockWrapsWaitsItsPeriod) {
     clock.millisecondCount = 0xFFFFFFF0u;
     queue.setTimer(first, 1, 0x20);
+    EXPECT_TRUE(drain().empty());
     EXPECT_EQ(queue.millisecondsToNextTimer(), 0x20);
 
     clock.millisecondCount = 0x0000000Fu;
