@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "camera_path_files.h"
+#include "testing/camera_path_files.h"
 #include "scene/camera_path.h"
 
 namespace {
