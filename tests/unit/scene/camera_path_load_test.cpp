@@ -71,7 +71,7 @@ TEST(LoadCameraPath, EmptyResourceGivesNoKeys) {
     EXPECT_EQ(path->keyCount, 0);
 }
 
-TEST(ScaleKeyTimes, MultipliesOnlyTheLoadedKeys) {
+TEST(ScaleLoadedKeyTimes, MultipliesOnlyTheLoadedKeys) {
     auto path = std::make_unique<CameraPath>();
     path->keyCount = 2;
     path->keys[0].time = 0;
