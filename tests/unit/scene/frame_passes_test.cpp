@@ -24,8 +24,7 @@ std::uint32_t textureId(const SceneResources& table, int slotIndex) {
 // A windowed saver with its resources made and the camera a little way into its path.
 struct RenderRig : FlightRig {
     explicit RenderRig(RunMode mode = RunMode::Windowed) : FlightRig(1, mode) {
-        SaverSettings& s = saver.settings();
-        s.showNames = s.showDust = s.showFps = s.showPlanetInfo = 0;
+        showOverlays(false);
     }
     void render(float appTime = 3.0f) {
         if (table().isEmpty()) {
@@ -297,7 +296,7 @@ TEST(FramePasses, EachFrameClearsColourAndDepthUnderItsOwnProjection) {
     }
 }
 
-// Every pass's states at each of its draws, as the pass table gives them; the
+// Every pass's states at each of its draws, as the table below gives them; the
 // sky's addressing is clamped so its faces meet without a line.
 TEST(FramePasses, EveryPassDrawsWithTheStatesOfItsTable) {
     RenderRig rig;
