@@ -21,5 +21,8 @@ public:
 
     Result initialize() override;
     void uninitialize() override;
+    const char* initializeFailureText() const override {
+        return "GStreamer could not be started";
+    }
     Result createGraph(std::unique_ptr<MediaGraph>& graph) override;
 };

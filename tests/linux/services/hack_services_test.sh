@@ -5,9 +5,10 @@
 # FIFO no one writes to, or --mute, is silence while the flight goes on. Bad
 # option values each get their line on stderr, and the hack flies on with the
 # defaults. A sound device that hangs while the track plays holds up nothing:
-# the hack still ends on SIGTERM.
+# the hack still ends on SIGTERM. With no font at all it flies without its
+# texts and says so once.
 #   hack_services_test.sh <orbivane> <repository> <short.mp3> \
-#     plays|missing|damaged|writerless-fifo|muted|bad-options|hung-device
+#     plays|missing|damaged|writerless-fifo|muted|bad-options|hung-device|no-fonts
 set -euo pipefail
 
 hack="$1"
@@ -61,6 +62,10 @@ case "$case_name" in
   muted) options=(--default-audio "$track" --mute) ;;
   bad-options) options=(--audio 0 --camera-settings abc --red-val 12x --speed-of-camera) ;;
   hung-device) options=(--default-audio "$track") ;;
+  no-fonts)
+    printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/no-fonts.conf"
+    export FONTCONFIG_FILE="$work/no-fonts.conf"
+    ;;
   *) fail "no case $case_name" ;;
 esac
 
@@ -106,14 +111,22 @@ done
 ((step < end_steps)) || fail "the hack ends on SIGTERM"
 wait "$hack_pid" || fail "the hack ends with 0 on SIGTERM"
 hack_pid=""
-if [[ "$case_name" == bad-options ]]; then
-  expected=(
-    'orbivane: bad value "abc" for --camera-settings; using the default 1'
-    'orbivane: bad value "12x" for --red-val; using the default 255'
-    'orbivane: --speed-of-camera needs a value; using the default 3'
-  )
-  diff <(printf '%s\n' "${expected[@]}") "$work/stderr" || fail "one line for each bad value"
-  echo "ok: one line on stderr for each bad value"
+expected=()
+case "$case_name" in
+  bad-options)
+    expected=(
+      'orbivane: bad value "abc" for --camera-settings; using the default 1'
+      'orbivane: bad value "12x" for --red-val; using the default 255'
+      'orbivane: --speed-of-camera needs a value; using the default 3'
+    )
+    ;;
+  no-fonts)
+    expected=("orbivane: no font found; the frame rate, the panel and the preview's title are left out")
+    ;;
+esac
+if ((${#expected[@]})); then
+  diff <(printf '%s\n' "${expected[@]}") "$work/stderr" || fail "its lines on stderr, once each"
+  echo "ok: its lines on stderr, once each"
 else
   ! grep -q . "$work/stderr" || fail "nothing on stderr"
 fi
