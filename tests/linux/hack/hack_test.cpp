@@ -145,8 +145,13 @@ INSTANTIATE_TEST_SUITE_P(Signals, HackEnds,
                              return std::string(info.param.name);
                          });
 
-// The daemon may destroy its window before it signals the hack.
+// The daemon may destroy its window before it signals the hack. A frame drawn
+// after that makes Mesa ask the server for the gone window's size (refused,
+// with the debug output's line for it) and take garbage for the answer: seconds
+// of clearing a frame buffer of gigabytes. The window goes while the hack
+// sleeps before a frame, where a window destroyed by chance goes most often.
 TEST(Hack, EndsWhenTheWindowItIsGivenIsDestroyed) {
+    constexpr const char* sizeOfAGoneWindow = "on request 14.";  // X_GetGeometry
     VirtualDisplay x(1024, 768);
     ASSERT_TRUE(x.ready());
     for (const int size : {320, 640}) {
@@ -154,11 +159,14 @@ TEST(Hack, EndsWhenTheWindowItIsGivenIsDestroyed) {
         const Window window = x.makeWindow(size, size * 3 / 4);
         HackProcess hack(x.name(), {"-window-id", hex(window)}, nullptr);
         ASSERT_TRUE(hack.waitFor("fps ", 60)) << hack.output();
+        ASSERT_TRUE(hack.stopBetweenFrames(30)) << hack.output();
         XDestroyWindow(x.display(), window);
         XSync(x.display(), False);
+        hack.resume();
         double took = 0;
-        EXPECT_EQ(hack.endWith(0, 5.0, took), 0) << hack.output();
-        EXPECT_LT(took, 1.0);
+        EXPECT_EQ(hack.endWith(0, 30.0, took), 0) << hack.output();
+        EXPECT_EQ(hack.output().find(sizeOfAGoneWindow), std::string::npos)
+            << "no frame is drawn into the gone window\n" << hack.output();
     }
 }
 
