@@ -257,7 +257,8 @@ void setParameter(GLenum name, GLint wanted, GLint& held) {
 void GlDevice::applyStageFilters(GlTexture& texture) {
     const std::uint32_t* stage = states_.stage[0];
     GLint minFilter = GL_NEAREST, magFilter = GL_NEAREST, wrapU = GL_REPEAT, wrapV = GL_REPEAT;
-    glTables::textureFilter(stage[TextureStageState::minFilter], minFilter);
+    glTables::minifyingFilter(stage[TextureStageState::minFilter],
+                              stage[TextureStageState::mipFilter], minFilter);
     glTables::textureFilter(stage[TextureStageState::magFilter], magFilter);
     glTables::textureAddress(stage[TextureStageState::addressU], wrapU);
     glTables::textureAddress(stage[TextureStageState::addressV], wrapV);
