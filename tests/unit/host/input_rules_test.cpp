@@ -97,7 +97,7 @@ TEST_P(InputTest, EndsOnlyWhereTheModeSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, InputTest, ::testing::ValuesIn(inputCases));
 
-TEST(Preview, IgnoresInputAndEndsWhenDestroyed) {
+TEST(PreviewInput, IgnoresInputAndEndsWhenDestroyed) {
     HostRig rig("s.scr /p 500");
     rig.windows.clientRects[500] = Rect{0, 0, 152, 112};
     rig.host.prepare(1);
@@ -114,7 +114,7 @@ TEST(Preview, IgnoresInputAndEndsWhenDestroyed) {
     EXPECT_EQ(rig.windows.quitPosts, 1);
 }
 
-TEST(Saver, InputWhileThePasswordDialogIsOpenIsIgnored) {
+TEST(SaverInput, InputWhileThePasswordDialogIsOpenIsIgnored) {
     Rig rig("s.scr /s");
     rig.host.probe().checkingPassword() = true;
     rig.send(message::keyDown, 'A');
@@ -124,7 +124,7 @@ TEST(Saver, InputWhileThePasswordDialogIsOpenIsIgnored) {
     EXPECT_EQ(rig.windows.cursorHides, 0);
 }
 
-TEST(Saver, HidesTheCursorAndSwallowsSystemCommands) {
+TEST(SaverInput, HidesTheCursorAndSwallowsSystemCommands) {
     Rig rig("s.scr /s");
     EXPECT_EQ(rig.send(message::setCursor), 1);
     EXPECT_EQ(rig.windows.cursorHides, 1);
@@ -136,7 +136,7 @@ TEST(Saver, HidesTheCursorAndSwallowsSystemCommands) {
     EXPECT_FALSE(rig.ended());
 }
 
-TEST(Windowed, KeepsTheCursorAndSystemCommands) {
+TEST(WindowedInput, KeepsTheCursorAndSystemCommands) {
     Rig rig("s.scr /t");
     EXPECT_EQ(rig.send(message::setCursor), 77);
     EXPECT_EQ(rig.send(message::sysCommand, systemCommand::close), 77);

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "flight_saver_rig.h"
 #include "gfx/mip_chain.h"
+#include "testing/flight_saver_rig.h"
 #include "scene/scene_geometry.h"
 
 namespace {
