@@ -30,8 +30,8 @@ struct Expected {
 // Lower than these pictures show, so that a changed camera path still passes.
 constexpr Expected nearVenus{8000, 800, 800, 0.25};
 // A device reset makes the scene again, so a resized window starts the flight
-// anew, with far and dark planets.
-constexpr Expected flightStart{50, 60, 0, 0.3};
+// anew, with far and dark planets, and far names that are soft small words.
+constexpr Expected flightStart{50, 25, 0, 0.3};
 
 void expectFlight(const Picture& picture, const Expected& expected, const char* what) {
     SCOPED_TRACE(what);
