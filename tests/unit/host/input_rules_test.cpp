@@ -95,7 +95,28 @@ TEST_P(InputTest, EndsOnlyWhereTheModeSaysSo) {
     EXPECT_EQ(rig.ended(), c.ends) << c.line << " message " << c.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, InputTest, ::testing::ValuesIn(inputCases));
+const char* messageName(std::uint32_t id) {
+    switch (id) {
+        case message::keyDown: return "KeyDown";
+        case message::leftButtonDown: return "LeftButtonDown";
+        case message::rightButtonDown: return "RightButtonDown";
+        case message::middleButtonDown: return "MiddleButtonDown";
+        case message::activateApp: return "ActivateApp";
+        case message::powerBroadcast: return "PowerBroadcast";
+        case message::destroy: return "Destroy";
+        default: return "Message";
+    }
+}
+
+// "Saver_ActivateApp_0": the mode, the message and its wParam.
+std::string inputCaseName(const ::testing::TestParamInfo<InputCase>& info) {
+    const std::string line = info.param.line;
+    const char* mode = line.find("/t") != std::string::npos ? "Windowed" : "Saver";
+    return std::string(mode) + "_" + messageName(info.param.message) + "_" +
+           std::to_string(info.param.wParam);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, InputTest, ::testing::ValuesIn(inputCases), inputCaseName);
 
 TEST(PreviewInput, IgnoresInputAndEndsWhenDestroyed) {
     HostRig rig("s.scr /p 500");

@@ -297,7 +297,7 @@ TEST(FramePasses, EachFrameClearsColourAndDepthUnderItsOwnProjection) {
     }
 }
 
-// Every pass's states at each of its draws, as the pass table gives them; the
+// Every pass's states at each of its draws, as the table below gives them; the
 // sky's addressing is clamped so its faces meet without a line.
 TEST(FramePasses, EveryPassDrawsWithTheStatesOfItsTable) {
     RenderRig rig;

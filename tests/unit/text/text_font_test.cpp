@@ -134,7 +134,11 @@ INSTANTIATE_TEST_SUITE_P(Heights, AtlasSize,
                                          AtlasCase{41, 4096, 1024, 1.0f, -55},
                                          AtlasCase{41, 1024, 1024, 1.0f, -55},
                                          AtlasCase{41, 256, 256, 0.25f, -14},
-                                         AtlasCase{21, 256, 256, 0.5f, -14}));
+                                         AtlasCase{21, 256, 256, 0.5f, -14}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.height) + "Points_Widest" +
+                                    std::to_string(info.param.maxTextureWidth);
+                         });
 
 TEST_F(TextFontTest, TheGdiFontTakesFaceWeightItalicAndTheContextsDotsPerInch) {
     rasterizer.pixelsPerInch = 120;
