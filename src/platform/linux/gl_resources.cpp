@@ -2,19 +2,21 @@
 
 #include <new>
 
-#include "platform/linux/gl_results.h"
+#include "core/result.h"
+#include "gfx/pixel_formats.h"
 
 std::unique_ptr<GlTexture> GlTexture::make(std::uint32_t width, std::uint32_t height,
                                            std::uint32_t levels, std::uint32_t format) {
     glTables::TextureFormat upload{};
     if (width == 0 || height == 0 || !glTables::textureFormat(format, upload)) return nullptr;
+    const std::uint32_t texelBytes = gfx::pixelFormat(format).bytesPerTexel;
     Level chain[maxLevels];
     std::uint32_t count = 0;
     std::size_t bytes = 0;
     std::uint32_t w = width, h = height;
     while (count < maxLevels) {
-        chain[count++] = Level{w, h, bytes, false};
-        bytes += std::size_t{w} * h * upload.bytesPerPixel;
+        chain[count++] = Level{w, h, w * texelBytes, bytes, false};
+        bytes += std::size_t{w} * texelBytes * h;
         if (count == levels || (w == 1 && h == 1)) break;
         w = w > 1 ? w / 2 : 1;
         h = h > 1 ? h / 2 : 1;
@@ -44,16 +46,16 @@ GlTexture::GlTexture(const Level* levels, std::uint32_t count,
 GlTexture::~GlTexture() { glDeleteTextures(1, &name_); }
 
 Result GlTexture::lockRect(std::uint32_t level, gfx::LockedRect& locked, std::uint32_t) {
-    if (level >= levelCount_ || levels_[level].locked) return glResult::invalidCall;
+    if (level >= levelCount_ || levels_[level].locked) return result::invalidCall;
     Level& target = levels_[level];
     target.locked = true;
-    locked.pitch = static_cast<std::int32_t>(target.width * format_.bytesPerPixel);
+    locked.pitch = static_cast<std::int32_t>(target.pitch);
     locked.bits = pixels_.get() + target.offset;
     return result::ok;
 }
 
 Result GlTexture::unlockRect(std::uint32_t level) {
-    if (level >= levelCount_ || !levels_[level].locked) return glResult::invalidCall;
+    if (level >= levelCount_ || !levels_[level].locked) return result::invalidCall;
     Level& target = levels_[level];
     target.locked = false;
     glBindTexture(GL_TEXTURE_2D, name_);
@@ -75,7 +77,7 @@ std::unique_ptr<GlVertexBuffer> GlVertexBuffer::make(std::uint32_t length) {
 // Size 0 locks the whole buffer, as in Direct3D.
 Result GlVertexBuffer::lock(std::uint32_t offset, std::uint32_t size, void** data,
                             std::uint32_t) {
-    if (data == nullptr || offset > length_ || size > length_ - offset) return glResult::invalidCall;
+    if (data == nullptr || offset > length_ || size > length_ - offset) return result::invalidCall;
     *data = bytes_.get() + offset;
     return result::ok;
 }

@@ -32,7 +32,7 @@ public:
 
 private:
     struct Level {
-        std::uint32_t width = 0, height = 0;
+        std::uint32_t width = 0, height = 0, pitch = 0;
         std::size_t offset = 0;  // into pixels_
         bool locked = false;
     };
