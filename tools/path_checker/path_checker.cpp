@@ -58,17 +58,24 @@ void describeFigures(const CheckReport& report, const Catalogue& catalogue, std:
         }
         out << "\n";
     };
-    out << "  visits seen lit / whole on screen:";
+    out << "  visits seen lit / whole on screen / as a ball / with a name cut:";
     for (const VisitLook& look : seen.visits) {
         out << " " << catalogue.planets[look.body].name << " " << std::lround(look.lit * 100) << "/"
-            << std::lround(look.whole * 100) << " %";
+            << std::lround(look.whole * 100) << "/" << std::lround(look.phase * 100) << "/"
+            << std::lround(look.nameCut * 100) << " %";
     }
     out << "\n";
     visit("worst visit seen lit:", seen.lit);
     visit("worst visit whole on screen:", seen.whole);
+    visit("worst visit seen as a ball:", seen.phase);
+    visit("worst visit with a name cut:", seen.nameCut);
+    out << "  a large disc on screen: " << seen.discShare * 100 << " % of the flight at factor "
+        << seen.discFactor << ", " << seen.openingDiscShare * 100
+        << " % of the first two minutes at the first-run speed\n";
     out << "  longest still: " << seen.longestStill << " s from t = " << seen.stillTime
         << " at factor " << seen.stillFactor << "; panel's planet on screen "
-        << seen.panelShare * 100 << " % at factor " << seen.panelFactor << "\n";
+        << seen.panelShare * 100 << " % at factor " << seen.panelFactor << ", while typing "
+        << seen.typingShare * 100 << " % at factor " << seen.typingFactor << "\n";
 }
 
 }  // namespace
