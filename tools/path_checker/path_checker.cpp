@@ -75,7 +75,9 @@ void describeFigures(const CheckReport& report, const Catalogue& catalogue, std:
     out << "  longest still: " << seen.longestStill << " s from t = " << seen.stillTime
         << " at factor " << seen.stillFactor << "; panel's planet on screen "
         << seen.panelShare * 100 << " % at factor " << seen.panelFactor << ", while typing "
-        << seen.typingShare * 100 << " % at factor " << seen.typingFactor << "\n";
+        << seen.typingShare * 100 << " %";
+    if (seen.typingShare < 1) out << " at factor " << seen.typingFactor;
+    out << "\n";
 }
 
 }  // namespace
@@ -128,21 +130,22 @@ std::string compositionTable(const std::vector<PathFigures>& paths) {
     std::ostringstream out;
     out << std::fixed << std::setprecision(2);
     out << std::left << std::setw(22) << "path" << std::right;
-    for (int r = 0; r < count; ++r) out << std::setw(8) << rules[r].heading;
+    for (int r = 0; r < count; ++r) out << std::setw(9) << rules[r].heading;
     out << "\n" << std::left << std::setw(22) << "limit" << std::right;
     for (int r = 0; r < count; ++r) {
         std::ostringstream limit;
         limit << (rules[r].atLeast ? ">=" : "<=") << std::fixed << std::setprecision(2)
-              << rules[r].limit;
-        out << std::setw(8) << limit.str();
+              << rules[r].limit << (rules[r].goal ? "*" : "");
+        out << std::setw(9) << limit.str();
     }
     out << "\n";
     for (const PathFigures& path : paths) {
         out << std::left << std::setw(22) << cameraPathFileName(path.facts->resourceId) << std::right;
-        for (int r = 0; r < count; ++r) out << std::setw(8) << rules[r].figure(path.figures);
+        for (int r = 0; r < count; ++r) out << std::setw(9) << rules[r].figure(path.figures);
         out << "\n";
     }
     for (int r = 0; r < count; ++r) out << "  " << rules[r].heading << ": " << rules[r].meaning << "\n";
+    out << "  *: a goal, measured but not yet a limit the flights are held to\n";
     return out.str();
 }
 
