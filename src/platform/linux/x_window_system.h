@@ -6,12 +6,14 @@
 
 #include "core/clock.h"
 #include "host/hack_launch.h"
+#include "host/message_queue.h"
 #include "host/window_system.h"
 #include "platform/linux/drawable_sizes.h"
 #include "platform/linux/x_connection.h"
 
 // The host's windows as X windows, placed by hack::placeWindow, and its
-// message queue over the X event queue:
+// message queue: posted messages, timers and paints wait in a MessageQueue,
+// and the X event queue gives the rest:
 //   Expose                         -> paint
 //   ConfigureNotify of a window a saver window follows -> that window resized
 //   DestroyNotify of a saver window, WM_DELETE_WINDOW, SIGTERM or SIGINT
@@ -67,8 +69,6 @@ public:
 
 private:
     static constexpr int windowCapacity = 4;
-    static constexpr int queueCapacity = 32;
-    static constexpr int timerCapacity = 4;
 
     struct SaverWindow {
         Window window = 0;
@@ -78,17 +78,11 @@ private:
         bool gone = false;
         bool parentGone = false;
     };
-    struct Timer {
-        WindowHandle window = 0;
-        std::uint32_t id = 0, period = 0, due = 0;
-        bool active = false;
-    };
 
     SaverWindow* find(WindowHandle window);
     bool take(WindowMessage& message);
     bool takeEvent(WindowMessage& message);
     bool translate(const XEvent& event, WindowMessage& message);
-    bool takeDueTimer(WindowMessage& message);
     bool takeTermination(WindowMessage& message);
     bool destroyMessage(SaverWindow& window, WindowMessage& message);
     void followParent(Window parent, std::int32_t width, std::int32_t height);
@@ -99,7 +93,6 @@ private:
 
     XConnection& connection_;
     Display* display_;
-    Clock& clock_;
     hack::Target target_;
     WindowHandle targetWindow_;
     int terminationFd_;
@@ -112,7 +105,5 @@ private:
 
     SaverWindow windows_[windowCapacity];
     int windowCount_ = 0;
-    WindowMessage queue_[queueCapacity];
-    int queueHead_ = 0, queueCount_ = 0;
-    Timer timers_[timerCapacity];
+    MessageQueue queue_;
 };
