@@ -49,7 +49,8 @@ public:
     void killTimer(WindowHandle window, std::uint32_t id) override;
     void hideCursor() override;
     void showWindow(WindowHandle window, std::uint32_t command) override;
-    // Ours and the windows they follow, as their DestroyNotify says; any other is taken as there.
+    // Ours and the windows they follow, as their DestroyNotify says, read or
+    // still queued; any other is taken as there.
     bool windowExists(WindowHandle window) override;
 
     Rect screenToClient(WindowHandle window, const Rect& screenRect) override;
@@ -85,6 +86,9 @@ private:
     bool translate(const XEvent& event, WindowMessage& message);
     bool takeTermination(WindowMessage& message);
     bool destroyMessage(SaverWindow& window, WindowMessage& message);
+    SaverWindow* markGone(Window destroyed);
+    void markQueuedDestroys();
+    static Bool markIfDestroyed(Display* display, XEvent* event, XPointer self);
     void followParent(Window parent, std::int32_t width, std::int32_t height);
     void wait();
     void setClipToWindow(WindowHandle window);
