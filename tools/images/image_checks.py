@@ -63,6 +63,16 @@ def _band_contrast_unlit(rgb, body):
     return seen.mean(axis=1).std() / seen.mean()
 
 
+# The Earth's body colour passes all of the blue but 0.4 of red and green: land
+# in natural colours turns violet through it, so its map must be made for it.
+LAND_SHARE = 0.1
+
+
+def _seen_land(rgb):
+    seen = rgb * np.array(as_drawn.BODIES["earth"])
+    return seen[..., 1] > seen[..., 2]
+
+
 def check_body(name, body, rgb, problems):
     wrap = np.abs(rgb[:, 0] - rgb[:, -1]).mean()
     inner = np.abs(rgb[:, 1:] - rgb[:, :-1]).mean()
@@ -76,6 +86,9 @@ def check_body(name, body, rgb, problems):
     if not BODY_LOOKS[body](rgb.reshape(-1, 3).mean(axis=0), rgb):
         problems.append(f"{name}: does not look like {body} (mean colour "
                         f"{np.round(rgb.reshape(-1, 3).mean(axis=0), 3).tolist()})")
+    if body == "Earth" and _share(_seen_land(rgb)) < LAND_SHARE:
+        problems.append(f"{name}: hardly any land shows green or brown in the saver's light "
+                        f"({_share(_seen_land(rgb)):.3f} of the map), the rest turns violet")
     if body in GIANTS and _band_contrast_unlit(rgb, body) < BAND_CONTRAST:
         problems.append(f"{name}: flat in the saver's light (its bands differ by "
                         f"{_band_contrast_unlit(rgb, body):.3f} of its brightness away "

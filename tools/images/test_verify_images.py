@@ -78,6 +78,13 @@ def hard_white_disc(data):
     return tga_bytes(rgba, kind=10)
 
 
+def natural_land(data):
+    """The Earth with its land's blue raised to its green, as natural colours have it."""
+    rgb = decoded(data).copy()
+    rgb[..., 2] = np.maximum(rgb[..., 2], rgb[..., 1])
+    return jpeg_bytes(rgb, subsampling=0)
+
+
 def hazy(data):
     """The Sun glow under a wide orange haze, which lifts the sky round the Sun."""
     rgba = tga_pixels(data).astype(float)
@@ -112,6 +119,7 @@ FAULTS = (
     (("DDS", 110), mirror_face, "seam between"),
     (("DDS", 157), mirror_face, "seam between"),
     (("DDS", 148), half_map, "seam at the wrap"),
+    (("DDS", 148), natural_land, "turns violet"),
     (("DDS", 150), pinched_pole, "north pole is pinched"),
     (("DDS", 146), lambda data: picture("DDS", 147), "does not look like Jupiter"),
     (("DDS", 138), lambda data: picture("DDS", 144), "does not look like Neptune"),
