@@ -1,5 +1,5 @@
-"""The flights: where the eye is when, and what the camera looks at (the quick tour in
-quick_travel.py).
+"""The flights: where the eye is when, and what the camera looks at (the quick tour and
+the race in quick_travel.py and space_race.py).
 
 Bodies (x, z): Pluto (400, 50), Neptune (580, 150), Uranus (500, 300), Saturn (400, 470),
 Jupiter (220, 600), Mars (150, 700), Earth (160, 850), Venus (160, 900), Mercury (170, 950),
@@ -12,6 +12,7 @@ from camera_aim import Aim as A
 from camera_spline import Waypoint as W
 from camera_spline import add, length, scale, sub
 from quick_travel import QUICK_TRAVEL
+from space_race import SPACE_RACE
 from flight_plans import shared_steps
 from sunward_plans import around, circling, pause_points
 
@@ -25,72 +26,6 @@ def far_along(eye, look):
 SUN = (160, 0, 1140)
 PLUTO, NEPTUNE, URANUS, SATURN = (400, 0, 50), (580, 0, 150), (500, 0, 300), (400, 0, 470)
 JUPITER, MARS, EARTH, VENUS, MERCURY = (220, 0, 600), (150, 0, 700), (160, 0, 850), (160, 0, 900), (170, 0, 950)
-
-# A race: off the line round Pluto's day side, flat out in down the east flank
-# past Neptune and the giants to a hard stop by the Sun, then home again through
-# the worlds, each taken on its sunny side at speed.
-SPACE_RACE = {
-    "file": "space_race.cam",
-    "steps": [(43, 5)],
-    "turn_limit": 32,
-    "smoothing": 1.5,
-    "eye": [
-        W(0, (376.96, 0, 5.52), velocity=(0.4, 0, 0.8)),
-        W(5, around(PLUTO, 2.2, -80), velocity=circling(PLUTO, -80, 0.5)),
-        W(10, around(PLUTO, 1.3, -5), velocity=circling(PLUTO, -5, 0.25)),
-        W(15, around(PLUTO, 2.6, 75), velocity=circling(PLUTO, 75, 0.5)),
-        W(20, (415, 0, 58)),
-        W(24, (470, 0, 90)),
-        W(30, (560, 0, 250)),
-        W(36, (560, 0, 420)),
-        W(43, (470, 0, 640)),
-        W(50, (330, 0, 860)),
-        W(56, (225, 0, 985)),
-        W(65, (200, 0, 1015.64), hold="z"),
-        W(75, around(MERCURY, 1.8, 0), velocity=circling(MERCURY, 0, 0.8, -1)),
-        W(80, around(MERCURY, 4.5, -70)),
-        W(85, (143.64, 0, 905), hold="x"),
-        W(92, around(EARTH, 4, -40), velocity=circling(EARTH, -40, 1.5)),
-        W(97, around(EARTH, 9, 60)),
-        W(115, around(JUPITER, 40, -50), velocity=circling(JUPITER, -50, 6)),
-        W(124, around(JUPITER, 45, 30)),
-        W(133, around(JUPITER, 95, 80)),
-        W(142, (490, 0, 560)),
-        W(150, (480, 0, 380)),
-        W(157, around(URANUS, 16, 10), velocity=circling(URANUS, 10, 4)),
-        W(163, around(URANUS, 30, 80)),
-        W(175, (642.44, 0, 210), hold="x"),
-        W(183, around(NEPTUNE, 16, -10), velocity=circling(NEPTUNE, -10, 3, -1)),
-        W(192, around(NEPTUNE, 45, -70)),
-        W(203, (450, 0, 40)),
-        W(215, (387.24, 0, -48.8)),
-    ],
-    "aim": [
-        A(0, (397.68, 0, 46.32)),
-        A(4, PLUTO, turn=3),
-        A(17, PLUTO),
-        A(22, NEPTUNE, turn=5),
-        A(31, NEPTUNE),
-        A(35, URANUS, turn=4),
-        A(39, URANUS),
-        A(43, SATURN, turn=4),
-        A(46, SATURN),
-        A(54, SUN, turn=8),
-        A(60, SUN),
-        A(66, MERCURY, turn=6),
-        A(79, MERCURY),
-        A(83, EARTH, turn=4),
-        A(97, EARTH),
-        A(103, JUPITER, turn=6),
-        A(128, JUPITER),
-        A(135, URANUS, turn=6),
-        A(163, URANUS),
-        A(169, NEPTUNE, turn=5),
-        A(193, NEPTUNE),
-        A(215, (397.2, 0, 30), turn=12),
-    ],
-    "look_points": {0: (397.68, 0, 46.32), -1: (397.2, 0, 30)},
-}
 
 # Hops from world to world: Pluto by day, one long leap high over the plane in
 # to the Sun, then out again in hops, each a leap up and a soft landing on the
