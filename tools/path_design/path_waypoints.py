@@ -1,5 +1,5 @@
-"""The flights: where the eye is when, and what the camera looks at (the quick tour and
-the race in quick_travel.py and space_race.py).
+"""The flights: where the eye is when, and what the camera looks at (the quick tour, the
+race and the cruise in quick_travel.py, space_race.py and fly_and_fly.py).
 
 Bodies (x, z): Pluto (400, 50), Neptune (580, 150), Uranus (500, 300), Saturn (400, 470),
 Jupiter (220, 600), Mars (150, 700), Earth (160, 850), Venus (160, 900), Mercury (170, 950),
@@ -13,6 +13,7 @@ from camera_spline import Waypoint as W
 from camera_spline import add, length, scale, sub
 from quick_travel import QUICK_TRAVEL
 from space_race import SPACE_RACE
+from fly_and_fly import FLY_AND_FLY
 from flight_plans import shared_steps
 from sunward_plans import around, circling, pause_points
 
@@ -100,82 +101,6 @@ PLANET_JUMPING = {
     ],
     "look_points": {0: (330.16, 0, 35.08), -2: (222.2, 0, -46.64), -1: (0, 0, 0)},
     "look_tangents": {-2: (-80, 0, 16), -1: (0, 0, 0)},
-}
-
-# An endless cruise a little above the plane at one even speed, easing off only
-# for the smallest worlds: in to the Sun looking back at the giants by day, out
-# from world to world on their sunny sides, round the far north and home down
-# the east flank, looking back at Neptune and Uranus.
-CRUISE_HEIGHT = 1.5
-FLY_ROUTE = [
-    W(None, (523.84, 2, 620.48)),
-    W(None, (470, CRUISE_HEIGHT, 780)),
-    W(None, (330, CRUISE_HEIGHT, 905)),
-    W(None, (215, CRUISE_HEIGHT, 974.24), hold="z"),
-    W(None, around(MERCURY, 8, 60, y=1.2), velocity=circling(MERCURY, 60, 1.5, -1)),
-    W(None, around(MERCURY, 1.8, 0, y=1.2), velocity=circling(MERCURY, 0, 0.8, -1)),
-    W(None, around(MERCURY, 4.5, -70, y=1.2)),
-    W(None, around(VENUS, 12, 60, y=1.2)),
-    W(None, around(VENUS, 4, 25, y=1.2), velocity=circling(VENUS, 25, 1.5, -1)),
-    W(None, around(VENUS, 8, -30, y=1.2)),
-    W(None, around(EARTH, 12, 60, y=1.2)),
-    W(None, around(EARTH, 4, 20, y=1.2), velocity=circling(EARTH, 20, 1.5, -1)),
-    W(None, around(EARTH, 8, -40, y=1.2)),
-    W(None, (124.36, CRUISE_HEIGHT, 780), hold="x"),
-    W(None, around(MARS, 6, -50, y=1.2)),
-    W(None, around(MARS, 2.5, -30, y=1.2), velocity=circling(MARS, -30, 0.8)),
-    W(None, around(MARS, 7, 20, y=1.2)),
-    W(None, around(JUPITER, 40, -50, y=CRUISE_HEIGHT), velocity=circling(JUPITER, -50, 5)),
-    W(None, around(JUPITER, 45, 30, y=CRUISE_HEIGHT)),
-    W(None, around(JUPITER, 95, 80, y=CRUISE_HEIGHT)),
-    W(None, around(SATURN, 32, -40, y=CRUISE_HEIGHT), velocity=circling(SATURN, -40, 4)),
-    W(None, around(SATURN, 100, 70, y=CRUISE_HEIGHT)),
-    W(None, around(URANUS, 16, 10, y=CRUISE_HEIGHT), velocity=circling(URANUS, 10, 3)),
-    W(None, around(URANUS, 30, 80, y=CRUISE_HEIGHT)),
-    W(None, (625.44, CRUISE_HEIGHT, 230), hold="x"),
-    W(None, around(NEPTUNE, 18, 40, y=CRUISE_HEIGHT)),
-    W(None, around(NEPTUNE, 16, -20, y=CRUISE_HEIGHT)),
-    W(None, (500, CRUISE_HEIGHT, 16.24), hold="z"),
-    W(None, (520, CRUISE_HEIGHT, 120)),
-    W(None, (560, CRUISE_HEIGHT, 250)),
-    W(None, (610, CRUISE_HEIGHT, 380)),
-    W(None, (560.44, 2, 636.52)),
-]
-# When the eye reaches each waypoint: an even cruise, slower beside the small worlds.
-FLY_TIMES = [0, 26, 55, 75, 83, 88, 93, 99, 103, 107, 112, 116, 120, 130, 141, 145, 150, 164, 172.5,
-             184, 207.5, 225, 255, 260, 270, 284, 288, 315, 335, 355, 380, 420]
-for waypoint, time in zip(FLY_ROUTE, FLY_TIMES):
-    waypoint.time = float(time)
-
-
-def visit_aims(route, planet, first, last, before=10, after=4, turn=5):
-    """Look at planet from before seconds ahead of route[first] to after seconds past route[last]."""
-    return [A(route[first].time - before, planet, turn=turn), A(route[last].time + after, planet)]
-
-
-def fly_aims(route):
-    aims = [A(0, far_along((523.84, 2, 620.48), (482.92, 0, 577.24))),
-            A(8, SATURN, turn=6), A(route[1].time, SATURN), A(route[2].time, JUPITER, turn=10)]
-    for planet, first, last, *turn in [(MERCURY, 5, 6), (VENUS, 8, 9), (EARTH, 11, 12), (MARS, 15, 16),
-                                (JUPITER, 17, 18, 9), (SATURN, 20, 20, 8), (URANUS, 22, 23, 25),
-                                (NEPTUNE, 25, 26, 12)]:
-        aims += visit_aims(route, planet, first, last, before=6, after=1, turn=(turn or [5])[0])
-    aims += [A(route[27].time, SUN, turn=10), A(route[27].time + 4, SUN),
-             A(route[27].time + 12, NEPTUNE, turn=8), A(route[30].time - 10, NEPTUNE),
-             A(route[30].time, URANUS, turn=8), A(route[30].time + 5, URANUS),
-             A(420, SATURN, turn=12)]
-    return aims
-
-
-FLY_AND_FLY = {
-    "file": "fly_and_fly.cam",
-    "steps": [(84, 5)],
-    "empty_last_line": True,
-    "turn_limit": 32,
-    "smoothing": 1.5,
-    "eye": FLY_ROUTE,
-    "aim": fly_aims(FLY_ROUTE),
-    "look_points": {0: (482.92, 0, 577.24), -1: (534.96, 0, 604.88)},
 }
 
 # A slow contemplative drift from Mercury out to Pluto and back through the middle:
