@@ -4,7 +4,7 @@
 
 // The process's one X connection, the GLX visual every window of ours is made
 // with (so a GL context can draw in it whatever visual the daemon's window has)
-// and its colormap. X errors are counted instead of ending the process: a
+// and its colormap; drawing on the root itself, the root's own visual. X errors are counted instead of ending the process: a
 // window the daemon destroys under us must not take the shutdown with it.
 class XConnection {
 public:
@@ -13,8 +13,9 @@ public:
     XConnection(const XConnection&) = delete;
     XConnection& operator=(const XConnection&) = delete;
 
-    // Opens $DISPLAY and chooses the visual; false, with a line on stderr, if not.
-    bool open();
+    // Opens the display (null: $DISPLAY) and chooses the visual; false, with a
+    // line on stderr, if not.
+    bool open(const char* displayName, bool drawsOnRoot);
 
     Display* display() const { return display_; }
     Window root() const { return root_; }
@@ -26,6 +27,8 @@ public:
     static unsigned long errorCount();
 
 private:
+    bool chooseRootVisual();
+
     Display* display_ = nullptr;
     Window root_ = 0;
     XVisualInfo* visual_ = nullptr;

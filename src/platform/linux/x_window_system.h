@@ -18,7 +18,9 @@
 //                                  -> destroy (once), the host's ordinary end
 //   DestroyNotify of a saver window or of the window it follows -> that window
 //                                     no longer exists
-// Input events are not selected: ending on input is the daemon's business.
+//   q or Esc typed in a window of its own -> destroy, as closing it
+// Other input is not selected: ending on input is the daemon's business.
+// The root is drawn on itself: its windows stay above the flight.
 // Painting draws with core X requests in the screen's "fixed" font.
 class XWindowSystem : public WindowSystem, public DrawableSizes {
 public:
@@ -28,6 +30,9 @@ public:
     ~XWindowSystem() override;
     XWindowSystem(const XWindowSystem&) = delete;
     XWindowSystem& operator=(const XWindowSystem&) = delete;
+
+    // -geometry's size and place for a window of its own.
+    void setOwnGeometry(const hack::Geometry& geometry) { ownGeometry_ = geometry; }
 
     void registerSaverClass() override;
     WindowHandle createSaverWindow(const WindowRequest& request) override;
@@ -77,6 +82,7 @@ private:
         bool destroyNotified = false;  // the host has had its destroy message
         bool gone = false;
         bool parentGone = false;
+        bool isTarget = false;  // the root, drawn on, never made or destroyed by us
     };
     struct Timer {
         WindowHandle window = 0;
@@ -91,6 +97,9 @@ private:
     bool takeDueTimer(WindowMessage& message);
     bool takeTermination(WindowMessage& message);
     bool destroyMessage(SaverWindow& window, WindowMessage& message);
+    bool closingKey(const XKeyEvent& key, WindowMessage& message);
+    WindowHandle drawOnTarget(const hack::Placement& placement);
+    Rect ownWindowRect(const Rect& requested) const;
     void followParent(Window parent, std::int32_t width, std::int32_t height);
     void wait();
     void setClipToWindow(WindowHandle window);
@@ -109,6 +118,7 @@ private:
     Region clip_ = nullptr;
     Region scratch_ = nullptr;
     Region empty_ = nullptr;
+    hack::Geometry ownGeometry_;
 
     SaverWindow windows_[windowCapacity];
     int windowCount_ = 0;
