@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "allocation_counter.h"
-#include "scene/flight_saver_rig.h"
+#include "testing/flight_saver_rig.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #   wine_session_start_display [Xvfb options]   # exports DISPLAY
 #   wine_session_start_two_monitor_display      # or two monitors side by side
 #   wine_session_copy_prefix "$template" "$dir"   # or wine_session_make_prefix "$dir"
+#   wine_session_import_registry values.reg       # registry values, all in one step
 #   wine_session_wine program.exe /t
 #   wine_session_screenshot shot.png
 #   wine_session_set_default_audio build/windows/orbivane-soundtrack.mp3
@@ -20,6 +21,9 @@ WINE_SESSION_WINESERVER="${WINE_SESSION_WINESERVER:-/usr/lib/wine/wineserver}"
 # No Mono or Gecko installer prompts; callers may add overrides (d3d8= and so on).
 WINE_SESSION_BASE_OVERRIDES="mscoree,mshtml="
 WINE_SESSION_DISPLAY_TIMEOUT=20
+# How long a copied prefix's server outlives its last process: the session's
+# clean-up ends it sooner; this bounds it when the clean-up never runs.
+WINE_SESSION_SERVER_LINGER=120
 
 WINE_SESSION_XVFB_PID=""
 WINE_SESSION_XEPHYR_PID=""
@@ -124,6 +128,19 @@ wine_session_copy_prefix() {
     [[ -f "$hive" ]] && cp --remove-destination "$hive" "$prefix/"
   done
   wine_session_use_prefix "$prefix" "${3:-}"
+  wine_session_start_server
+}
+
+# One server for every Wine process of the session, kept between them: a value
+# planted by one step is there for the next, with no server started and
+# stopped in between (on a busy machine such a start could fail a step).
+wine_session_start_server() {
+  "$WINE_SESSION_WINESERVER" -p"$WINE_SESSION_SERVER_LINGER"
+}
+
+# Plants the values of a .reg file in one step.
+wine_session_import_registry() {
+  "$WINE_SESSION_WINE" reg import "$1" >/dev/null 2>&1
 }
 
 # The system DPI that the prefix's programs see from now on (Wine's "LogPixels").
@@ -136,8 +153,9 @@ wine_session_wine() {
   "$WINE_SESSION_WINE" "$@"
 }
 
-# Ends every Wine process of the current prefix; its next use starts a new server,
-# which then takes the current DISPLAY.
+# Ends every Wine process of the current prefix and its server, which writes the
+# registry out first; its next use starts a new server, which then takes the
+# current DISPLAY.
 wine_session_stop_wine() {
   if [[ -n "$WINE_SESSION_PREFIX" ]]; then
     WINEPREFIX="$WINE_SESSION_PREFIX" "$WINE_SESSION_WINESERVER" -k >/dev/null 2>&1 || true

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "allocation_counter.h"
-#include "scene/flight_saver_rig.h"
+#include "testing/flight_saver_rig.h"
 // The bindings after the portable headers: Xlib's macros would rename their words.
 #include "platform/linux/glx_direct3d.h"
 #include "platform/linux/linux_clock.h"

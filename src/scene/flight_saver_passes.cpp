@@ -15,8 +15,8 @@ constexpr float saturnRingTilt = 0.7853982f;  // pi / 4
 constexpr float uranusRingTilt = 1.5707964f;  // pi / 2
 constexpr float skyDrop = -0.3f;              // the sky sits this much lower in view space
 
-// The groups the pass table is written in. A state no pass names keeps what
-// the pass before left.
+// The groups the passes apply at their start and end. A state no pass names
+// keeps what the pass before left.
 constexpr StateGroup lightOn = states({{StateKind::render, RenderState::lighting, on},
                                        {StateKind::lightEnable, 0, on}});
 constexpr StateGroup lightOff = states({{StateKind::render, RenderState::lighting, off},

@@ -48,21 +48,29 @@ export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
 wine_session_start_display -screen 0 "${width}x${height}x24"
 wine_session_copy_prefix "$template" "$work/prefix"
 
-plant() {
-  "$WINE_SESSION_WINE" reg add "$WINE_SESSION_SETTINGS_KEY" /v "$1" /t REG_DWORD /d "$2" /f \
-    >/dev/null 2>&1 || { echo "render_moment: could not set \"$1\"" >&2; exit 1; }
+# Every setting in one import: a DWORD line of a .reg file for each "Name=number".
+write_settings() {
+  local setting name value
+  printf 'Windows Registry Editor Version 5.00\r\n\r\n[%s]\r\n' \
+    "${WINE_SESSION_SETTINGS_KEY/HKCU/HKEY_CURRENT_USER}"
+  for setting in "$@"; do
+    [[ -n "$setting" ]] || continue
+    name="${setting%%=*}" value="${setting#*=}"
+    if [[ "$setting" != *=* || ! "$value" =~ ^[0-9]{1,10}$ || "$name" == *[\"\\]* ]] ||
+      ((10#$value > 0xFFFFFFFF)); then
+      echo "render_moment: \"$setting\" is not a setting \"Name=number\"" >&2
+      return 1
+    fi
+    printf '"%s"=dword:%08x\r\n' "$name" "$((10#$value))"
+  done
 }
-# First-run values, but silent: the sound plays no part in a picture.
-for setting in "Names=1" "FPS=0" "Engine=0" "Ambient=0" "Dust=1" "PlanetInfo=1" "Stars=1" \
-               "Audio=0" "Custom Audio=0" "Red val=255" "Green val=255" "Blue val=0"; do
-  plant "${setting%%=*}" "${setting#*=}"
-done
-plant "Camera Settings" "$flight"
-plant "Speed of Camera" "$speed"
 IFS=';' read -r -a extra_settings <<<"${ORBIVANE_MOMENT_SETTINGS:-}"
-for setting in "${extra_settings[@]}"; do
-  [[ -n "$setting" ]] && plant "${setting%%=*}" "${setting#*=}"
-done
+# First-run values, but silent: the sound plays no part in a picture.
+write_settings "Names=1" "FPS=0" "Engine=0" "Ambient=0" "Dust=1" "PlanetInfo=1" "Stars=1" \
+  "Audio=0" "Custom Audio=0" "Red val=255" "Green val=255" "Blue val=0" \
+  "Camera Settings=$flight" "Speed of Camera=$speed" "${extra_settings[@]}" >"$work/settings.reg"
+wine_session_import_registry "$work/settings.reg" ||
+  { echo "render_moment: could not plant the settings" >&2; exit 1; }
 
 # The saver writes "pinned moment drawn" to the debugger output once the moment
 # has been presented; every later frame is the same.

@@ -121,8 +121,9 @@ run_driver() {
 # The user's hive is the template's again, as a new account's would be; the
 # machine's hive and the files stay as the scenario left them.
 become_new_user() {
-  "$WINE_SESSION_WINESERVER" -w
+  wine_session_stop_wine
   cp --remove-destination "$template/user.reg" "$prefix/user.reg"
+  wine_session_start_server
 }
 
 status=0

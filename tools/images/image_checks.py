@@ -49,9 +49,9 @@ BODY_LOOKS = {
 }
 
 
-# The giants are lit almost by the ambient level alone, through their body colour
-# (as_drawn.py): their bands must differ by this share of the brightness that is
-# left, or the disc reads as flat.
+# A giant's night side shows its map at the ambient level alone, through its body
+# colour (as_drawn.py): its bands must differ there by this share of the brightness,
+# or the disc reads as flat.
 GIANTS = ("Jupiter", "Saturn", "Uranus", "Neptune")
 BAND_CONTRAST = 0.12
 LUMA = np.array([0.30, 0.59, 0.11])

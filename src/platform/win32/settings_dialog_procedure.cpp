@@ -9,7 +9,7 @@
 
 namespace {
 
-// The saver's historical extended style for this dialog; it includes WS_EX_TOPMOST.
+// The extended style the dialog is given as it opens; it includes WS_EX_TOPMOST.
 constexpr LONG settingsDialogExtendedStyle = static_cast<LONG>(0x80000008u);
 
 COLORREF colourOf(const FontColour& colour) { return RGB(colour.red, colour.green, colour.blue); }

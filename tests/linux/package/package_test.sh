@@ -2,7 +2,7 @@
 # The Debian package as a user gets it: it installs and removes cleanly, its
 # files land where XScreenSaver looks for them, the hack is stripped and names
 # the soundtrack the package installs, its dependencies exist in Debian, and
-# lintian finds no error.
+# lintian reports nothing, not even its pedantic and informational tags.
 #
 # It installs into a root and dpkg database of its own (dpkg --root with its
 # own --admindir), never into the machine's, so parallel runs cannot clash and
@@ -56,7 +56,10 @@ for library in libc6 libx11-6 libopengl0 libfreetype6 libfontconfig1 libgstreame
     bash -c "dpkg-deb -f '$deb' Depends | tr ',' '\n' | grep -qE '^ *$library( |$)'"
 done
 check "its dependencies are all in this machine's Debian" apt-get install --simulate "$deb"
-check "lintian finds no error" lintian --fail-on error "$deb"
+# Every tag counts, down to the pedantic and informational ones: among them
+# the hardening that dpkg-buildflags gives and sections a binary needs not.
+check "lintian reports no tag at all, pedantic and informational ones included" \
+  bash -c "lintian --pedantic -I --fail-on none '$deb' 2>/dev/null | (! grep .)"
 
 check "the package removes" "${dpkg_here[@]}" -r orbivane
 left="$(find "$root" -mindepth 1 -not -path "$root/var*" | head -n 5)"

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "host/command_line.h"
 
 namespace {
@@ -56,7 +59,20 @@ TEST_P(CommandLineTest, ChoosesModeAndParent) {
     EXPECT_EQ(choice.parentWindow, c.parent) << c.line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, CommandLineTest, ::testing::ValuesIn(cases));
+// The line's letters and digits, after its place in the table: "3_orbivane_scr_c_1234".
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name = std::to_string(info.index);
+    bool inWord = false;
+    for (const char* c = info.param.line; *c; ++c) {
+        const bool wordCharacter = std::isalnum(static_cast<unsigned char>(*c)) != 0;
+        if (wordCharacter && !inWord) name += '_';
+        if (wordCharacter) name += *c;
+        inWord = wordCharacter;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CommandLineTest, ::testing::ValuesIn(cases), caseName);
 
 TEST(CommandLine, MissingLineIsSettings) {
     const CommandLineChoice choice = parseCommandLine(nullptr);

@@ -366,7 +366,7 @@ TEST(DeviceReset, AWindowsDeviceReadsTheDesktopModeAgainFirst) {
     }
 }
 
-TEST(ShutDown, ReleasesEveryOutputsResourcesUseAndDeviceThenDirect3D) {
+TEST(DeviceShutDown, ReleasesEveryOutputsResourcesUseAndDeviceThenDirect3D) {
     HostRig rig("s.scr /s");
     rig.setMonitors({leftMonitor, rightMonitor});
     rig.host.prepare(1);

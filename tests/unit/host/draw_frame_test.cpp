@@ -9,11 +9,11 @@ using gfx::CallKind;
 using gfx::RecordingDevice;
 
 // A windowed host with three outputs whose devices write to one log.
-struct FrameRig : HostRig {
+struct ThreeOutputRig : HostRig {
     std::shared_ptr<gfx::CallLog> log = std::make_shared<gfx::CallLog>();
     RecordingDevice* devices[3] = {};
 
-    FrameRig() : HostRig("s.scr /t") {
+    ThreeOutputRig() : HostRig("s.scr /t") {
         host.prepare(1);
         host.hooks.clear();
         for (int i = 0; i < 3; ++i) {
@@ -33,7 +33,7 @@ struct FrameRig : HostRig {
 };
 
 TEST(DrawFrame, AllOutputsAreDrawnBeforeAnyIsPresented) {
-    FrameRig rig;
+    ThreeOutputRig rig;
     rig.host.probe().drawFrame();
     EXPECT_EQ(rig.host.hooks,
               (std::vector<std::string>{"advance", "render0", "render1", "render2"}));
@@ -45,7 +45,7 @@ TEST(DrawFrame, AllOutputsAreDrawnBeforeAnyIsPresented) {
 }
 
 TEST(DrawFrame, LostDeviceOnTheSecondOutputSkipsTheRestAndPresentsNothing) {
-    FrameRig rig;
+    ThreeOutputRig rig;
     rig.devices[1]->cooperativeLevel.push(result::deviceLost);
     rig.host.probe().drawFrame();
     EXPECT_EQ(rig.host.hooks, (std::vector<std::string>{"advance", "render0"}));
@@ -59,7 +59,7 @@ TEST(DrawFrame, LostDeviceOnTheSecondOutputSkipsTheRestAndPresentsNothing) {
 }
 
 TEST(DrawFrame, ResetReleasesAndRecreatesTheSceneResources) {
-    FrameRig rig;
+    ThreeOutputRig rig;
     rig.devices[0]->cooperativeLevel.push(result::deviceNotReset);
     rig.host.probe().drawFrame();
     EXPECT_EQ(rig.host.hooks, (std::vector<std::string>{"advance", "release", "create",
@@ -72,7 +72,7 @@ TEST(DrawFrame, ResetReleasesAndRecreatesTheSceneResources) {
 
 // A window that changed size gets a reset; the scene is made again at the new size.
 TEST(DrawFrame, AWindowsResetTakesItsNewSize) {
-    FrameRig rig;
+    ThreeOutputRig rig;
     rig.host.probe().windowed() = true;
     rig.windows.clientRects[rig.host.mainWindow()] = Rect{0, 0, 800, 500};
     rig.devices[0]->cooperativeLevel.push(result::deviceNotReset);
@@ -82,7 +82,7 @@ TEST(DrawFrame, AWindowsResetTakesItsNewSize) {
 }
 
 TEST(DrawFrame, FailedResetMakesTheErrorPendingAndStillRenders) {
-    FrameRig rig;
+    ThreeOutputRig rig;
     rig.host.probe().errorCode() = result::fail;
     rig.devices[0]->cooperativeLevel.push(result::deviceNotReset);
     rig.devices[0]->resetResults.push(makeResult(0x8876086C));
@@ -95,7 +95,7 @@ TEST(DrawFrame, FailedResetMakesTheErrorPendingAndStillRenders) {
 }
 
 TEST(DrawFrame, FailedRecreationAfterResetMakesTheErrorPending) {
-    FrameRig rig;
+    ThreeOutputRig rig;
     rig.devices[2]->cooperativeLevel.push(result::deviceNotReset);
     rig.host.createResult = result::fail;
     rig.host.probe().drawFrame();
@@ -104,7 +104,7 @@ TEST(DrawFrame, FailedRecreationAfterResetMakesTheErrorPending) {
 }
 
 TEST(DrawFrame, ResetWithoutAcquiredResourcesReleasesNothing) {
-    FrameRig rig;
+    ThreeOutputRig rig;
     rig.host.probe().outputs()[0].resourcesAcquired = false;
     rig.devices[0]->cooperativeLevel.push(result::deviceNotReset);
     rig.host.probe().drawFrame();
@@ -112,7 +112,7 @@ TEST(DrawFrame, ResetWithoutAcquiredResourcesReleasesNothing) {
 }
 
 TEST(DrawFrame, OtherCooperativeFailuresAreNotActedOn) {
-    FrameRig rig;
+    ThreeOutputRig rig;
     rig.devices[1]->cooperativeLevel.push(result::fail);
     rig.host.probe().drawFrame();
     EXPECT_EQ(rig.presents(), 3u);
@@ -120,7 +120,7 @@ TEST(DrawFrame, OtherCooperativeFailuresAreNotActedOn) {
 }
 
 TEST(DrawFrame, AnOutputWithoutADeviceIsNeitherTestedNorDrawn) {
-    FrameRig rig;
+    ThreeOutputRig rig;
     rig.host.probe().outputs()[1].device.reset();
     rig.host.probe().drawFrame();
     EXPECT_EQ(rig.host.hooks, (std::vector<std::string>{"advance", "render0", "render2"}));
@@ -128,7 +128,7 @@ TEST(DrawFrame, AnOutputWithoutADeviceIsNeitherTestedNorDrawn) {
 }
 
 TEST(DrawFrame, TakesTheTimesBeforeTheScene) {
-    FrameRig rig;
+    ThreeOutputRig rig;
     rig.timer(FrameTimer::Command::Start);
     rig.clock.advance(0.004);
     rig.host.probe().drawFrame();

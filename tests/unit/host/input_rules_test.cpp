@@ -95,9 +95,30 @@ TEST_P(InputTest, EndsOnlyWhereTheModeSaysSo) {
     EXPECT_EQ(rig.ended(), c.ends) << c.line << " message " << c.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, InputTest, ::testing::ValuesIn(inputCases));
+const char* messageName(std::uint32_t id) {
+    switch (id) {
+        case message::keyDown: return "KeyDown";
+        case message::leftButtonDown: return "LeftButtonDown";
+        case message::rightButtonDown: return "RightButtonDown";
+        case message::middleButtonDown: return "MiddleButtonDown";
+        case message::activateApp: return "ActivateApp";
+        case message::powerBroadcast: return "PowerBroadcast";
+        case message::destroy: return "Destroy";
+        default: return "Message";
+    }
+}
 
-TEST(Preview, IgnoresInputAndEndsWhenDestroyed) {
+// "Saver_ActivateApp_0": the mode, the message and its wParam.
+std::string inputCaseName(const ::testing::TestParamInfo<InputCase>& info) {
+    const std::string line = info.param.line;
+    const char* mode = line.find("/t") != std::string::npos ? "Windowed" : "Saver";
+    return std::string(mode) + "_" + messageName(info.param.message) + "_" +
+           std::to_string(info.param.wParam);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, InputTest, ::testing::ValuesIn(inputCases), inputCaseName);
+
+TEST(PreviewInput, IgnoresInputAndEndsWhenDestroyed) {
     HostRig rig("s.scr /p 500");
     rig.windows.clientRects[500] = Rect{0, 0, 152, 112};
     rig.host.prepare(1);
@@ -114,7 +135,7 @@ TEST(Preview, IgnoresInputAndEndsWhenDestroyed) {
     EXPECT_EQ(rig.windows.quitPosts, 1);
 }
 
-TEST(Saver, InputWhileThePasswordDialogIsOpenIsIgnored) {
+TEST(SaverInput, InputWhileThePasswordDialogIsOpenIsIgnored) {
     Rig rig("s.scr /s");
     rig.host.probe().checkingPassword() = true;
     rig.send(message::keyDown, 'A');
@@ -124,7 +145,7 @@ TEST(Saver, InputWhileThePasswordDialogIsOpenIsIgnored) {
     EXPECT_EQ(rig.windows.cursorHides, 0);
 }
 
-TEST(Saver, HidesTheCursorAndSwallowsSystemCommands) {
+TEST(SaverInput, HidesTheCursorAndSwallowsSystemCommands) {
     Rig rig("s.scr /s");
     EXPECT_EQ(rig.send(message::setCursor), 1);
     EXPECT_EQ(rig.windows.cursorHides, 1);
@@ -136,7 +157,7 @@ TEST(Saver, HidesTheCursorAndSwallowsSystemCommands) {
     EXPECT_FALSE(rig.ended());
 }
 
-TEST(Windowed, KeepsTheCursorAndSystemCommands) {
+TEST(WindowedInput, KeepsTheCursorAndSystemCommands) {
     Rig rig("s.scr /t");
     EXPECT_EQ(rig.send(message::setCursor), 77);
     EXPECT_EQ(rig.send(message::sysCommand, systemCommand::close), 77);

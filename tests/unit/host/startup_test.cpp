@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(Saver, OneTopmostPopupPerMonitorOwnedByTheFirst) {
+TEST(SaverStartUp, OneTopmostPopupPerMonitorOwnedByTheFirst) {
     HostRig rig("s.scr /s");
     rig.setMonitors({Rect{0, 0, 1024, 768}, Rect{-800, 0, 0, 600}});
     rig.host.prepare(1);
@@ -23,7 +23,7 @@ TEST(Saver, OneTopmostPopupPerMonitorOwnedByTheFirst) {
     EXPECT_EQ(rig.host.probe().monitors().records[1].window, 2u);
 }
 
-TEST(Saver, AFailingWindowIsThePendingErrorAndStartUpGoesOn) {
+TEST(SaverStartUp, AFailingWindowIsThePendingErrorAndStartUpGoesOn) {
     struct Case {
         int failing;
         std::size_t made;
@@ -42,7 +42,7 @@ TEST(Saver, AFailingWindowIsThePendingErrorAndStartUpGoesOn) {
     }
 }
 
-TEST(Saver, AMonitorWithoutAHandleGetsNoWindow) {
+TEST(SaverStartUp, AMonitorWithoutAHandleGetsNoWindow) {
     HostRig rig("s.scr /s");
     rig.setMonitors({Rect{0, 0, 1024, 768}, Rect{1024, 0, 1824, 600}});
     rig.userLibrary.devices[0].stateFlags = 0;  // not part of the desktop
@@ -127,7 +127,7 @@ TEST(Execute, DeletesTheAdapterRecordsAndReleasesDirect3D) {
     EXPECT_EQ(rig.calls->count(gfx::CallKind::releaseDirect3D), 1u);
 }
 
-TEST(Windowed, CaptionedWindowWithA600By400ClientAreaAt50) {
+TEST(WindowedStartUp, CaptionedWindowWithA600By400ClientAreaAt50) {
     HostRig rig("s.scr /t");
     rig.host.prepare(1);
     ASSERT_EQ(rig.windows.created.size(), 1u);
@@ -141,7 +141,7 @@ TEST(Windowed, CaptionedWindowWithA600By400ClientAreaAt50) {
     EXPECT_EQ(rig.host.probe().monitors().records[0].window, rig.host.mainWindow());
 }
 
-TEST(Preview, ChildFillsTheParentAfterAPause) {
+TEST(PreviewStartUp, ChildFillsTheParentAfterAPause) {
     HostRig rig("s.scr /p 4242");
     rig.windows.clientRects[4242] = Rect{0, 0, 152, 112};
     rig.host.prepare(1);
@@ -158,7 +158,7 @@ TEST(Preview, ChildFillsTheParentAfterAPause) {
     EXPECT_EQ(rig.windows.timersKilled, std::vector<std::uint32_t>{1});
 }
 
-TEST(Preview, QuitDuringThePauseIsPostedAgain) {
+TEST(PreviewStartUp, QuitDuringThePauseIsPostedAgain) {
     HostRig rig("s.scr /p 4242");
     rig.windows.clientRects[4242] = Rect{0, 0, 152, 112};
     rig.windows.queue.push_back({0, message::quit, 0, 0});
@@ -168,7 +168,7 @@ TEST(Preview, QuitDuringThePauseIsPostedAgain) {
     EXPECT_EQ(rig.windows.queue.back().message, message::quit);
 }
 
-TEST(Preview, WithoutAValidParentTheProcessEndsAtOnce) {
+TEST(PreviewStartUp, WithoutAValidParentTheProcessEndsAtOnce) {
     for (const char* line : {"s.scr /p 12345", "s.scr /p"}) {
         HostRig rig(line);
         rig.host.prepare(1);

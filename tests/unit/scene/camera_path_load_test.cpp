@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "camera_path_files.h"
+#include "testing/camera_path_files.h"
 #include "scene/camera_path.h"
 
 namespace {
@@ -71,7 +71,7 @@ TEST(LoadCameraPath, EmptyResourceGivesNoKeys) {
     EXPECT_EQ(path->keyCount, 0);
 }
 
-TEST(ScaleKeyTimes, MultipliesOnlyTheLoadedKeys) {
+TEST(ScaleLoadedKeyTimes, MultipliesOnlyTheLoadedKeys) {
     auto path = std::make_unique<CameraPath>();
     path->keyCount = 2;
     path->keys[0].time = 0;

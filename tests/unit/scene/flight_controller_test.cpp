@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "camera_path_files.h"
+#include "testing/camera_path_files.h"
 #include "gfx/d3dx.h"
 #include "testing/recording_device.h"
 #include "gfx/vector_math.h"

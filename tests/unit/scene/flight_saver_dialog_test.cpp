@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "display/display_templates.h"
-#include "scene/saver_rig.h"
+#include "testing/saver_rig.h"
 #include "settings/settings_template.h"
 #include "settings/settings_key.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "scene/saver_rig.h"
+#include "testing/saver_rig.h"
 #include "settings/settings_key.h"
 
 namespace {

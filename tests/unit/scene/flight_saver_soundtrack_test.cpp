@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "scene/flight_saver_rig.h"
+#include "testing/flight_saver_rig.h"
 
 namespace {
 

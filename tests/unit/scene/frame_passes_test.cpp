@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "flight_saver_rig.h"
+#include "testing/flight_saver_rig.h"
 #include "core/bounded_text.h"
 #include "gfx/d3dx.h"
 
@@ -22,8 +22,8 @@ std::uint32_t textureId(const SceneResources& table, int slotIndex) {
 }
 
 // A windowed saver with its resources made and the camera a little way into its path.
-struct FrameRig : FlightRig {
-    explicit FrameRig(RunMode mode = RunMode::Windowed) : FlightRig(1, mode) {
+struct RenderRig : FlightRig {
+    explicit RenderRig(RunMode mode = RunMode::Windowed) : FlightRig(1, mode) {
         SaverSettings& s = saver.settings();
         s.showNames = s.showDust = s.showFps = s.showPlanetInfo = 0;
     }
@@ -74,7 +74,7 @@ TextPlace placeOf(const DrawSnapshot& draw) {
 }
 
 TEST(FramePasses, FixedPassesDrawInOrderWithOneCallPerObject) {
-    FrameRig rig;
+    RenderRig rig;
     rig.render();
     const SceneResources& t = rig.table();
     std::vector<std::uint32_t> expected;
@@ -93,7 +93,7 @@ TEST(FramePasses, FixedPassesDrawInOrderWithOneCallPerObject) {
 }
 
 TEST(FramePasses, SkyFacesTurnWithTheCameraButStayAroundIt) {
-    FrameRig rig;
+    RenderRig rig;
     rig.render();
     const auto sky = rig.drawsOf(slot::skyBox);
     ASSERT_EQ(sky.size(), 6u);
@@ -122,7 +122,7 @@ TEST(FramePasses, PlanetsAreLitWithTheAmbientTheSettingChooses) {
         std::uint32_t expected;
     };
     for (const Case c : {Case{0, 0x00444444}, Case{1, 0x00999999}}) {
-        FrameRig rig;
+        RenderRig rig;
         rig.saver.settings().moreAmbient = c.ambient;
         rig.render();
         const auto planets = rig.drawsOf(slot::firstSphere + 3);
@@ -140,7 +140,7 @@ TEST(FramePasses, PlanetsAreLitWithTheAmbientTheSettingChooses) {
 }
 
 TEST(FramePasses, PlanetWorldScalesSpinsTiltsAndPlaces) {
-    FrameRig rig;
+    RenderRig rig;
     const float t = 6.0f;  // one radian of spin
     rig.render(t);
     const auto planets = rig.drawsOf(slot::firstSphere + 3);
@@ -160,7 +160,7 @@ TEST(FramePasses, PlanetWorldScalesSpinsTiltsAndPlaces) {
 }
 
 TEST(FramePasses, RingsAreDrawnTwoSidedAndBlended) {
-    FrameRig rig;
+    RenderRig rig;
     rig.render();
     const auto saturn = rig.drawsOf(slot::saturnRing);
     const auto uranus = rig.drawsOf(slot::uranusRing);
@@ -183,7 +183,7 @@ TEST(FramePasses, RingsAreDrawnTwoSidedAndBlended) {
 }
 
 TEST(FramePasses, DustModulatesAlphaAndPutsItBackAfterwards) {
-    FrameRig rig;
+    RenderRig rig;
     rig.saver.settings().showDust = 1;
     rig.render(3.0f);
     rig.render(3.5f);  // dust spawns on the first update after the clock reset
@@ -198,7 +198,7 @@ TEST(FramePasses, DustModulatesAlphaAndPutsItBackAfterwards) {
 }
 
 TEST(FramePasses, FrameLeavesTheDeviceAsTheNextFrameExpects) {
-    FrameRig rig;
+    RenderRig rig;
     rig.saver.settings().showDust = 1;
     rig.saver.settings().showNames = 1;
     rig.render();
@@ -216,7 +216,7 @@ TEST(FramePasses, FrameLeavesTheDeviceAsTheNextFrameExpects) {
 
 // The sprite lies in the view plane: seen through the view it is a plain scale.
 TEST(FramePasses, GlowsFaceTheCameraAndSitOnTheirBodies) {
-    FrameRig rig;
+    RenderRig rig;
     rig.render();
     const auto glows = rig.drawsOf(slot::spriteQuad);
     ASSERT_EQ(static_cast<int>(glows.size()), rig.glowsShown());
@@ -236,7 +236,7 @@ TEST(FramePasses, GlowsFaceTheCameraAndSitOnTheirBodies) {
 }
 
 TEST(FramePasses, LabelsGoFarthestFirstAndFloatAboveTheirBodies) {
-    FrameRig rig;
+    RenderRig rig;
     rig.saver.settings().showNames = 1;
     rig.render();
     const auto labels = rig.drawsOf(slot::labelQuad);
@@ -258,7 +258,7 @@ TEST(FramePasses, LabelsGoFarthestFirstAndFloatAboveTheirBodies) {
 
 // Flies the flights in turn until the Sun is in view with nothing in front of
 // it, so the flare is drawn; returns that moment.
-float flyUntilTheFlareShows(FrameRig& rig) {
+float flyUntilTheFlareShows(RenderRig& rig) {
     for (std::int32_t flight = 0; flight < 5; ++flight) {
         rig.saver.settings().cameraChoice = flight;
         rig.saver.probe().appTime() = 0;  // each flight starts from its first key
@@ -272,7 +272,7 @@ float flyUntilTheFlareShows(FrameRig& rig) {
 }
 
 TEST(FramePasses, EachFrameClearsColourAndDepthUnderItsOwnProjection) {
-    FrameRig rig;
+    RenderRig rig;
     rig.render();
     const std::size_t clear = rig.log->find(gfx::CallKind::clear);
     ASSERT_NE(clear, gfx::CallLog::notFound);
@@ -297,10 +297,10 @@ TEST(FramePasses, EachFrameClearsColourAndDepthUnderItsOwnProjection) {
     }
 }
 
-// Every pass's states at each of its draws, as the pass table gives them; the
+// Every pass's states at each of its draws, as the table below gives them; the
 // sky's addressing is clamped so its faces meet without a line.
 TEST(FramePasses, EveryPassDrawsWithTheStatesOfItsTable) {
-    FrameRig rig;
+    RenderRig rig;
     SaverSettings& settings = rig.saver.settings();
     settings.showNames = settings.showDust = 1;
     const float t = flyUntilTheFlareShows(rig);
@@ -374,7 +374,7 @@ TEST(FramePasses, EveryPassDrawsWithTheStatesOfItsTable) {
 
 // A flare sprite shines in its own colour: diffuse and emissive, nothing else.
 TEST(FramePasses, FlareSpritesCarryTheirColourAsDiffuseAndEmissive) {
-    FrameRig rig;
+    RenderRig rig;
     flyUntilTheFlareShows(rig);
     const auto flares = rig.drawsOf(slot::litSpriteQuad);
     ASSERT_EQ(flares.size(), static_cast<std::size_t>(flareElementCount));
@@ -396,7 +396,7 @@ TEST(FramePasses, FlareSpritesCarryTheirColourAsDiffuseAndEmissive) {
 
 // Seen through the view a label is a plain scale, 4 r wide and r high.
 TEST(FramePasses, LabelsStandUprightInTheViewPlaneAtTheirSize) {
-    FrameRig rig;
+    RenderRig rig;
     rig.saver.settings().showNames = 1;
     for (float t : {3.0f, 17.0f, 41.0f, 90.0f}) {
         rig.render(t);
@@ -422,7 +422,7 @@ TEST(FramePasses, LabelsStandUprightInTheViewPlaneAtTheirSize) {
 }
 
 TEST(FramePasses, FailedBeginSceneDrawsNothing) {
-    FrameRig rig;
+    RenderRig rig;
     ASSERT_EQ(rig.create(), result::ok);
     rig.device().beginScene();  // a scene already open makes the next one fail
     rig.log->clear();
@@ -432,7 +432,7 @@ TEST(FramePasses, FailedBeginSceneDrawsNothing) {
 }
 
 TEST(FramePasses, PreviewDrawsOnlyTheSceneAndTheTitle) {
-    FrameRig rig(RunMode::Preview);
+    RenderRig rig(RunMode::Preview);
     SaverSettings& s = rig.saver.settings();
     s.showNames = s.showFps = s.showPlanetInfo = 1;
     rig.render();
@@ -449,7 +449,7 @@ TEST(FramePasses, PreviewDrawsOnlyTheSceneAndTheTitle) {
 }
 
 TEST(FramePasses, FrameRateIsYellowAtTheTopLeftOverABlackShadow) {
-    FrameRig rig;
+    RenderRig rig;
     rig.saver.settings().showFps = 1;
     rig.saver.probe().framesPerSecond() = 60;
     rig.render();
@@ -476,7 +476,7 @@ void typeInfoLines(FlightRig& rig, std::int32_t intensity) {
 }
 
 TEST(FramePasses, InfoPanelLinesStandFromTheBottomUpInTheUsersColour) {
-    FrameRig rig;
+    RenderRig rig;
     rig.saver.settings().fontColour = FontColour{0x12, 0x34, 0x56};
     ASSERT_EQ(rig.create(), result::ok);
     typeInfoLines(rig, 100);
@@ -519,7 +519,7 @@ TEST(FramePasses, EachScreenPlacesItsTextsByItsOwnSize) {
 // The host releases and recreates the resources around a reset; the fonts'
 // default-pool buffers and state blocks must be gone by then or Reset fails.
 TEST(FramePasses, DeviceResetRebuildsTheResourcesWithoutLeaks) {
-    FrameRig rig;
+    RenderRig rig;
     rig.render();
     rig.saver.probe().outputs()[0].resourcesAcquired = true;
     const gfx::LiveResources before = rig.device().live();

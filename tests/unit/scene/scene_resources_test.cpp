@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "flight_saver_rig.h"
+#include "testing/flight_saver_rig.h"
 #include "scene/scene_geometry.h"
 
 namespace {

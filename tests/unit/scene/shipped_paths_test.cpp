@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "camera_path_files.h"
+#include "testing/camera_path_files.h"
 #include "path_checker.h"
 
 namespace {

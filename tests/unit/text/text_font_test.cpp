@@ -134,7 +134,11 @@ INSTANTIATE_TEST_SUITE_P(Heights, AtlasSize,
                                          AtlasCase{41, 4096, 1024, 1.0f, -55},
                                          AtlasCase{41, 1024, 1024, 1.0f, -55},
                                          AtlasCase{41, 256, 256, 0.25f, -14},
-                                         AtlasCase{21, 256, 256, 0.5f, -14}));
+                                         AtlasCase{21, 256, 256, 0.5f, -14}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.height) + "Points_Widest" +
+                                    std::to_string(info.param.maxTextureWidth);
+                         });
 
 TEST_F(TextFontTest, TheGdiFontTakesFaceWeightItalicAndTheContextsDotsPerInch) {
     rasterizer.pixelsPerInch = 120;
@@ -201,10 +205,16 @@ TEST_F(TextFontTest, DrawingStateIsADynamicBufferAndTwoIdenticalStateBlocks) {
     EXPECT_EQ(call.args[3], Pool::defaultPool);
     EXPECT_EQ(device.stateBlockCount(), 2u);
     EXPECT_EQ(device.log().count(CallKind::beginStateBlock), 2u);
-    EXPECT_EQ(device.log().count(CallKind::setRenderState), 32u);
-    EXPECT_EQ(device.log().count(CallKind::setTextureStageState), 26u);
-    // Recording applies nothing to the device itself.
-    EXPECT_FALSE(device.renderState(RenderState::alphaTestEnable).has_value());
+    // Recording applies nothing to the device itself; what the blocks hold shows
+    // when one is applied (below).
+    for (std::uint32_t state = 0; state < 256; ++state) {
+        EXPECT_FALSE(device.renderState(state).has_value()) << "render state " << state;
+        for (std::uint32_t stage : {0u, 1u}) {
+            EXPECT_FALSE(device.textureStageState(stage, state).has_value())
+                << "stage " << stage << " state " << state;
+        }
+    }
+    EXPECT_EQ(device.textureId(0), 0u);
 }
 
 struct StateCase {

@@ -10,7 +10,7 @@
 #include "testing/recording_device.h"
 #include "testing/host_fakes.h"
 #include "testing/saver_host_probe.h"
-#include "scene/camera_path_files.h"
+#include "testing/camera_path_files.h"
 #include "scene/flight_saver.h"
 #include "testing/fake_glyph_rasterizer.h"
 
