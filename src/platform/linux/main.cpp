@@ -129,6 +129,8 @@ int main(int argc, char** argv) {
     static FlightSaver saver(HostServices{system, windows, timer, monitors, store, dialogs}, clock,
                              resources, media, glyphs);
     if (pinnedMoment) saver.pinClock(pinnedClock);
+    // One hack runs in a settings pane and on a 4K screen alike.
+    saver.sizeTexts(TextSizing::fitsScreen);
     // Ended while starting: nothing has been shown or played yet.
     if (signals.arrived()) return 0;
     saver.prepare(0);

@@ -138,7 +138,7 @@ TEST(Hack, APreviewSizedWindowGetsThePreview) {
     VirtualDisplay x(1024, 768);
     ASSERT_TRUE(x.ready());
     const Window window = x.makeWindow(304, 224);
-    HackProcess hack(x.name(), {"-window-id", hex(window)}, moment);
+    HackProcess hack(x.name(), {"-window-id", hex(window), "--fps", "1"}, moment);
     ASSERT_TRUE(hack.waitFor("pinned moment drawn", momentTimeout)) << hack.output();
     const Picture picture = grab(x.display(), window);
     picture.save("preview.ppm");
@@ -147,7 +147,55 @@ TEST(Hack, APreviewSizedWindowGetsThePreview) {
     EXPECT_EQ(width, 304);
     EXPECT_EQ(height, 224);
     EXPECT_GT(measure(picture).starShare, 0.002);
+    // The title alone: no frame rate, names or panel.
+    EXPECT_EQ(measureTexts(picture).frameRatePixels, 0);
+    EXPECT_EQ(measure(picture).panelPixels, 0);
     EXPECT_NE(hack.output().find("windowed 304 x 224"), std::string::npos) << hack.output();
+}
+
+// A settings pane is no preview: the flight as it is set, its texts inside the
+// pane. The names shown, the frame rate asked for and the panel typed.
+TEST(Hack, ASettingsPaneShowsTheFlightAsItIsSet) {
+    VirtualDisplay x(1024, 768);
+    ASSERT_TRUE(x.ready());
+    const Window window = x.makeWindow(474, 266);
+    HackProcess hack(x.name(),
+                     {"-window-id", hex(window), "--fps", "1", "--red-val", "0", "--blue-val",
+                      "255", "--mute"},
+                     moment);
+    ASSERT_TRUE(hack.waitFor("pinned moment drawn", momentTimeout)) << hack.output();
+    const Picture picture = grab(x.display(), window);
+    picture.save("settings_pane.ppm");
+    // A fifth of the near-Venus picture's area, and its texts at three quarters.
+    expectFlight(picture, Expected{1500, 120, 0, 0.3}, "settings pane");
+    const TextMeasures texts = measureTexts(picture);
+    EXPECT_GT(texts.frameRatePixels, 20);
+    EXPECT_GE(texts.panelLeft, 474 * 2 / 100);
+    EXPECT_LT(texts.panelRight, 474 - 4);
+    EXPECT_LT(texts.panelBottom, 266 - 4);
+}
+
+// On a 4K screen the texts are as large against it as on 1024 x 768.
+TEST(Hack, SizesItsTextsToALargeScreen) {
+    constexpr int width = 3840, height = 2160;
+    constexpr double scale = height / 768.0;
+    VirtualDisplay x(width, height);
+    ASSERT_TRUE(x.ready());
+    HackProcess hack(x.name(),
+                     {"-root", "--fps", "1", "--red-val", "0", "--blue-val", "255", "--mute"},
+                     moment);
+    ASSERT_TRUE(hack.waitFor("pinned moment drawn", momentTimeout)) << hack.output();
+    const Picture picture = grab(x.display(), x.root());
+    picture.save("large_screen.ppm");
+    const TextMeasures texts = measureTexts(picture);
+    // Five lines 25 pixels apart at 768 lines, from the top of the first to
+    // the foot of the last; the frame rate's 12-pixel font.
+    EXPECT_GT(texts.panelBottom - texts.panelTop, 0.8 * 4 * 25 * scale);
+    EXPECT_LT(texts.panelBottom, 0.95 * height);
+    EXPECT_LT(texts.panelRight, width / 2);
+    EXPECT_GT(texts.panelRight - texts.panelLeft, 0.8 * 440 * scale);
+    EXPECT_GT(texts.frameRateBottom, 0.6 * 12 * scale);
+    EXPECT_GT(texts.frameRatePixels, 200);
 }
 
 struct Ending {
