@@ -33,10 +33,8 @@ Counts countCalls(const gfx::CallLog& log) {
 void renderScenePerFrame(benchmark::State& state) {
     // A plain recording device: the rig's snapshot device keeps a copy per draw.
     auto rig = std::make_unique<FlightRig>(0);
-    rig->saver.probe().outputs()[0].device = std::make_unique<gfx::RecordingDevice>(rig->log);
-    rig->saver.probe().outputCount() = 1;
-    SaverSettings& settings = rig->saver.settings();
-    settings.showNames = settings.showDust = settings.showFps = settings.showPlanetInfo = 1;
+    rig->addScreen(std::make_unique<gfx::RecordingDevice>(rig->log));
+    rig->showOverlays(true);
     rig->create();
     float appTime = 1.0f;
     rig->saver.probe().appTime() = appTime;

@@ -57,12 +57,10 @@ void glRenderScenePerFrame(benchmark::State& state) {
     }
     auto rig = std::make_unique<FlightRig>(0);
     gfx::Device& drawing = *device;
-    rig->saver.probe().outputs()[0].device = std::move(device);
-    rig->saver.probe().outputCount() = 1;
+    rig->addScreen(std::move(device));
     rig->saver.probe().renderArea() = Rect{0, 0, width, height};
     rig->saver.probe().screenArea() = Rect{0, 0, width, height};
-    SaverSettings& settings = rig->saver.settings();
-    settings.showNames = settings.showDust = settings.showFps = settings.showPlanetInfo = 1;
+    rig->showOverlays(true);
     rig->create();
     float appTime = 1.0f;
     rig->saver.probe().appTime() = appTime;

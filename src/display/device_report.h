@@ -19,6 +19,3 @@ struct DeviceFacts {
 
 // Writes one terminated line into the buffer, truncated to fit.
 void describeDevice(const DeviceFacts& facts, char* line, std::size_t capacity);
-
-// "X8R8G8B8" and the like; "format" for numbers the saver does not use.
-const char* formatName(std::uint32_t format);

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "core/bounded_text.h"
-#include "gfx/types.h"
+#include "gfx/pixel_formats.h"
 #include "resource_ids.h"
 
 namespace {
@@ -33,12 +33,6 @@ std::uint32_t statusStringFor(const AdapterRecord* adapter) {
 bool canShowSaver(const AdapterRecord* adapter) {
     return adapter && ((adapter->hardwareUsable && !adapter->hardwareDisabled) ||
                        adapter->softwareUsable);
-}
-
-std::uint32_t colourBits(std::uint32_t format) {
-    const bool wide = format == gfx::Format::r8g8b8 || format == gfx::Format::a8r8g8b8 ||
-                      format == gfx::Format::x8r8g8b8;
-    return wide ? 32 : 16;
 }
 
 // The device whose modes the dialog lists; in the settings mode the first one.
@@ -147,7 +141,7 @@ void DisplaySettingsDialog::fillModeList(ControlSurface& controls, const Adapter
             const ModeRecord& mode = device->modes[index];
             char entry[entryCapacity];
             std::snprintf(entry, sizeof entry, format, static_cast<int>(mode.width),
-                          static_cast<int>(mode.height), static_cast<int>(colourBits(mode.format)));
+                          static_cast<int>(mode.height), static_cast<int>(gfx::pixelFormat(mode.format).listedBits));
             controls.addListEntry(IDC_DISPLAY_MODE_LIST, entry, static_cast<std::intptr_t>(index));
             if (isChosen(adapter, mode)) chosenEntry = static_cast<int>(index) + 1;
         }

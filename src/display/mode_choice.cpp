@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "gfx/pixel_formats.h"
+
 namespace {
 
 constexpr std::uint32_t excludedSoftwareHeight = 400;
@@ -21,15 +23,9 @@ std::uint64_t areaOf(const ModeRecord& mode) {
     return static_cast<std::uint64_t>(mode.width) * mode.height;
 }
 
-bool is32BitFormat(std::uint32_t format) {
-    return format == gfx::Format::a8r8g8b8 || format == gfx::Format::x8r8g8b8;
-}
+bool is32BitFormat(std::uint32_t format) { return gfx::pixelFormat(format).bitsPerPixel == 32; }
 
-bool is16BitFormat(std::uint32_t format) {
-    using namespace gfx::Format;
-    return format == r5g6b5 || format == x1r5g5b5 || format == a1r5g5b5 || format == a4r4g4b4 ||
-           format == x4r4g4b4;
-}
+bool is16BitFormat(std::uint32_t format) { return gfx::pixelFormat(format).bitsPerPixel == 16; }
 
 // The hardware kind ends the scan unless it is disabled; a software kind is
 // taken where it is met.

@@ -4,7 +4,6 @@
 #include "host/window_messages.h"
 
 namespace {
-constexpr std::uint32_t legacyPlatformId = 1;  // the Windows 95/98/Me family
 constexpr std::uint32_t sleepBeforeFrameMs = 10;
 // The camera and the ticker read the previous frame's time, so the second frame
 // at the moment shows it and the third shows it unchanged.
@@ -12,7 +11,7 @@ constexpr std::uint32_t pinnedFramesBeforeReport = 3;
 }  // namespace
 
 Result SaverHost::runFrameLoop() {
-    legacyPassword_ = services_.system.platformId() == legacyPlatformId;
+    legacyPassword_ = services_.system.platformId() == versionPlatform::legacyPasswordFamily;
     loadPasswordHook();
     services_.timer(FrameTimer::Command::Start);
 

@@ -6,6 +6,14 @@
 #include "gfx/device.h"
 #include "host/password_services.h"
 
+// The version query's platform identifiers the host tells apart.
+namespace versionPlatform {
+// The Windows 95/98/Me family, where the saver asks for the password itself.
+constexpr std::uint32_t legacyPasswordFamily = 1;
+// Any other system: the system, or a daemon, locks the screen (VER_PLATFORM_WIN32_NT).
+constexpr std::uint32_t systemLocksTheScreen = 2;
+}  // namespace versionPlatform
+
 // Operating-system services the host needs beside windows and clocks.
 class SystemServices {
 public:
@@ -14,7 +22,7 @@ public:
     virtual void setIdlePriority() = 0;
     virtual const char* commandLine() = 0;
     virtual void initCommonControls() = 0;
-    // The platform identifier of the version query: 1 for the Windows 95/98/Me family.
+    // The platform identifier of the version query (versionPlatform).
     virtual std::uint32_t platformId() = 0;
     virtual void setScreenSaverRunning(bool running) = 0;
     virtual void sleep(std::uint32_t milliseconds) = 0;

@@ -149,8 +149,17 @@ struct FlightRig : HostFakes {
     void addScreen() {
         auto device = std::make_unique<SnapshotDevice>(log);
         devices.push_back(device.get());
+        addScreen(std::move(device));
+    }
+    // A screen drawn by a device of the caller's, which need not take snapshots.
+    void addScreen(std::unique_ptr<gfx::Device> device) {
         saver.probe().outputs()[saver.probe().outputCount()].device = std::move(device);
         ++saver.probe().outputCount();
+    }
+    // The names, the dust, the frame rate and the information panel, all on or all off.
+    void showOverlays(bool shown) {
+        SaverSettings& s = saver.settings();
+        s.showNames = s.showDust = s.showFps = s.showPlanetInfo = shown ? 1 : 0;
     }
     Result create(int screen = 0) {
         saver.probe().selectOutput(static_cast<std::uint32_t>(screen));

@@ -189,7 +189,7 @@ private:
 class FakeSystemServices : public SystemServices {
 public:
     std::string line = "orbivane.scr /s";
-    std::uint32_t platform = 2;
+    std::uint32_t platform = versionPlatform::systemLocksTheScreen;
     std::vector<bool> screenSaverRunning;  // every change, in order
     std::vector<std::string> errorBoxes;
     std::vector<std::string> debugLines;

@@ -2,21 +2,10 @@
 
 #include <utility>
 
+#include "gfx/pixel_formats.h"
 #include "testing/result_cues.h"
 
 namespace gfx {
-
-std::uint32_t bytesPerTexel(std::uint32_t format) {
-    switch (format) {
-        case Format::r8g8b8: return 3;
-        case Format::r5g6b5:
-        case Format::x1r5g5b5:
-        case Format::a1r5g5b5:
-        case Format::a4r4g4b4:
-        case Format::x4r4g4b4: return 2;
-        default: return 4;
-    }
-}
 
 LiveEntry::LiveEntry(std::shared_ptr<LiveResources> live, int& deviceCount, int& logCount,
                      bool defaultPool)
@@ -62,12 +51,12 @@ RecordingTexture::RecordingTexture(std::shared_ptr<CallLog> log, int device,
     const std::uint32_t count =
         description.levels == 0 || description.levels > chain ? chain : description.levels;
     levels_.resize(count);
+    const std::uint32_t texelBytes = pixelFormat(description.format).bytesPerTexel;
     std::uint32_t width = description.width, height = description.height;
     for (Level& level : levels_) {
         level.width = width;
         level.height = height;
-        level.pitch =
-            static_cast<std::int32_t>(width * bytesPerTexel(description.format) + pitchPadding);
+        level.pitch = static_cast<std::int32_t>(width * texelBytes + pitchPadding);
         level.bits.assign(static_cast<std::size_t>(level.pitch) * height, 0);
         width = width > 1 ? width / 2 : 1;
         height = height > 1 ? height / 2 : 1;

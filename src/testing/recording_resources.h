@@ -25,9 +25,6 @@ struct VertexBufferDescription {
     std::uint32_t length = 0, usage = 0, vertexFormat = 0, pool = 0;
 };
 
-// Bytes per texel of a format; 4 for formats the saver does not use.
-std::uint32_t bytesPerTexel(std::uint32_t format);
-
 // Counts a resource as alive, on its device and in the log, for its lifetime.
 class LiveEntry {
 public:

@@ -4,8 +4,8 @@
 
 #include <new>
 
+#include "core/result.h"
 #include "gfx/d3dx.h"
-#include "platform/linux/gl_results.h"
 
 namespace {
 
@@ -55,10 +55,10 @@ GlDevice::~GlDevice() {
 }
 
 Result GlDevice::create(const PresentParameters& parameters) {
-    if (window_ == 0 || parameters.windowed == 0) return glResult::invalidCall;
+    if (window_ == 0 || parameters.windowed == 0) return result::invalidCall;
     context_ = glXCreateContext(connection_.display(), connection_.visual(), nullptr, True);
     if (!context_ || !glXMakeCurrent(connection_.display(), window_, context_))
-        return glResult::notAvailable;
+        return result::notAvailable;
     setBackBufferSize(parameters);
     setDefaultStates();
     return result::ok;
@@ -85,7 +85,7 @@ Result GlDevice::testCooperativeLevel() {
 }
 
 Result GlDevice::reset(const PresentParameters& parameters) {
-    if (parameters.windowed == 0) return glResult::invalidCall;
+    if (parameters.windowed == 0) return result::invalidCall;
     setBackBufferSize(parameters);
     setDefaultStates();
     return result::ok;
@@ -118,12 +118,12 @@ Result GlDevice::getDeviceCaps(DeviceCaps& caps) {
 }
 
 Result GlDevice::setTransform(std::uint32_t type, const Matrix& matrix) {
-    if (recording_) return glResult::invalidCall;
+    if (recording_) return result::invalidCall;
     switch (type) {
         case TransformType::world: world_ = matrix; break;
         case TransformType::view: view_ = matrix; break;
         case TransformType::projection: projection_ = matrix; break;
-        default: return glResult::invalidCall;
+        default: return result::invalidCall;
     }
     transformsLoaded_ = false;
     return result::ok;
@@ -131,7 +131,7 @@ Result GlDevice::setTransform(std::uint32_t type, const Matrix& matrix) {
 
 Result GlDevice::setLight(std::uint32_t index, const Light& light) {
     if (recording_ || index >= lightCount || light.type != LightType::directional)
-        return glResult::invalidCall;
+        return result::invalidCall;
     lights_[index] = light;
     const GLenum name = GL_LIGHT0 + index;
     glLightfv(name, GL_DIFFUSE, &light.diffuse.r);
@@ -142,21 +142,21 @@ Result GlDevice::setLight(std::uint32_t index, const Light& light) {
 }
 
 Result GlDevice::lightEnable(std::uint32_t index, bool enable) {
-    if (recording_ || index >= lightCount) return glResult::invalidCall;
+    if (recording_ || index >= lightCount) return result::invalidCall;
     lightOn_[index] = enable;
     (enable ? glEnable : glDisable)(GL_LIGHT0 + index);
     return result::ok;
 }
 
 Result GlDevice::setMaterial(const Material& material) {
-    if (recording_) return glResult::invalidCall;
+    if (recording_) return result::invalidCall;
     material_ = material;
     materialApplied_ = false;
     return result::ok;
 }
 
 Result GlDevice::setPixelShader(std::uint32_t handle) {
-    return handle == 0 ? result::ok : glResult::invalidCall;
+    return handle == 0 ? result::ok : result::invalidCall;
 }
 
 Result GlDevice::clear(std::uint32_t flags, std::uint32_t colour, float z, std::uint32_t stencil) {
@@ -183,27 +183,27 @@ Result GlDevice::clear(std::uint32_t flags, std::uint32_t colour, float z, std::
 }
 
 Result GlDevice::beginScene() {
-    if (inScene_) return glResult::invalidCall;
+    if (inScene_) return result::invalidCall;
     inScene_ = true;
     return result::ok;
 }
 
 Result GlDevice::endScene() {
-    if (!inScene_) return glResult::invalidCall;
+    if (!inScene_) return result::invalidCall;
     inScene_ = false;
     return result::ok;
 }
 
 Result GlDevice::setStreamSource(std::uint32_t stream, VertexBuffer* buffer,
                                  std::uint32_t stride) {
-    if (stream != 0) return glResult::invalidCall;
+    if (stream != 0) return result::invalidCall;
     stream_ = static_cast<GlVertexBuffer*>(buffer);
     stride_ = stride;
     return result::ok;
 }
 
 Result GlDevice::setVertexShader(std::uint32_t vertexFormat) {
-    if (!isKnownFormat(vertexFormat)) return glResult::invalidCall;
+    if (!isKnownFormat(vertexFormat)) return result::invalidCall;
     vertexFormat_ = vertexFormat;
     return result::ok;
 }
@@ -212,9 +212,9 @@ Result GlDevice::drawPrimitive(std::uint32_t primitiveType, std::uint32_t startV
                                std::uint32_t primitiveCount) {
     GLenum mode = 0;
     const std::uint32_t count = vertexCount(primitiveType, primitiveCount, mode);
-    if (!stream_ || count == 0 || vertexFormat_ == 0 || stride_ == 0) return glResult::invalidCall;
+    if (!stream_ || count == 0 || vertexFormat_ == 0 || stride_ == 0) return result::invalidCall;
     const std::uint64_t end = (std::uint64_t{startVertex} + count) * stride_;
-    if (end > stream_->length()) return glResult::invalidCall;
+    if (end > stream_->length()) return result::invalidCall;
 
     applyRenderStates();
     applyTextureStage();
@@ -304,7 +304,7 @@ void GlDevice::bindVertexArrays(const std::uint8_t* first) {
 Result GlDevice::createVertexBuffer(std::uint32_t length, std::uint32_t, std::uint32_t,
                                     std::uint32_t, std::unique_ptr<VertexBuffer>& buffer) {
     std::unique_ptr<GlVertexBuffer> made = GlVertexBuffer::make(length);
-    if (!made) return length == 0 ? glResult::invalidCall : result::outOfMemory;
+    if (!made) return length == 0 ? result::invalidCall : result::outOfMemory;
     buffer = std::move(made);
     return result::ok;
 }
@@ -315,7 +315,7 @@ Result GlDevice::createTexture(std::uint32_t width, std::uint32_t height, std::u
     glTables::TextureFormat upload{};
     if (levels > 1 || width == 0 || height == 0 || width > maxTextureSize ||
         height > maxTextureSize || !glTables::textureFormat(format, upload))
-        return glResult::invalidCall;
+        return result::invalidCall;
     std::unique_ptr<GlTexture> made = GlTexture::make(width, height, format);
     if (!made) return result::outOfVideoMemory;
     texture = std::move(made);

@@ -2,7 +2,7 @@
 
 #include <GL/glext.h>
 
-#include "platform/linux/gl_results.h"
+#include "core/result.h"
 #include "platform/linux/gl_state_tables.h"
 
 // The state half of GlDevice: Direct3D's values kept, defaults, state blocks,
@@ -117,7 +117,7 @@ void GlDevice::setDefaultStates() {
 }
 
 Result GlDevice::setRenderState(std::uint32_t state, std::uint32_t value) {
-    if (state >= renderStateCount || !isRenderState(state)) return glResult::invalidCall;
+    if (state >= renderStateCount || !isRenderState(state)) return result::invalidCall;
     if (recording_) {
         recording_->values.render[state] = value;
         recording_->render[state] = true;
@@ -130,7 +130,7 @@ Result GlDevice::setRenderState(std::uint32_t state, std::uint32_t value) {
 Result GlDevice::setTextureStageState(std::uint32_t stage, std::uint32_t type,
                                       std::uint32_t value) {
     if (stage >= stageCount || type >= stageStateCount || !isStageState(type))
-        return glResult::invalidCall;
+        return result::invalidCall;
     if (recording_) {
         recording_->values.stage[stage][type] = value;
         recording_->stage[stage][type] = true;
@@ -141,7 +141,7 @@ Result GlDevice::setTextureStageState(std::uint32_t stage, std::uint32_t type,
 }
 
 Result GlDevice::setTexture(std::uint32_t stage, Texture* texture) {
-    if (stage >= stageCount) return glResult::invalidCall;
+    if (stage >= stageCount) return result::invalidCall;
     GlTexture* ours = static_cast<GlTexture*>(texture);
     if (recording_) {
         recording_->values.texture[stage] = ours;
@@ -287,7 +287,7 @@ GlDevice::StateBlock* GlDevice::block(std::uint32_t token) {
 }
 
 Result GlDevice::beginStateBlock() {
-    if (recording_) return glResult::invalidCall;
+    if (recording_) return result::invalidCall;
     for (StateBlock& b : blocks_) {
         if (b.used) continue;
         b = StateBlock{};
@@ -299,7 +299,7 @@ Result GlDevice::beginStateBlock() {
 }
 
 Result GlDevice::endStateBlock(std::uint32_t& token) {
-    if (!recording_) return glResult::invalidCall;
+    if (!recording_) return result::invalidCall;
     token = static_cast<std::uint32_t>(recording_ - blocks_) + 1;
     recording_ = nullptr;
     return result::ok;
@@ -308,14 +308,14 @@ Result GlDevice::endStateBlock(std::uint32_t& token) {
 // Applying a block only changes the kept values; the next draw translates them.
 Result GlDevice::applyStateBlock(std::uint32_t token) {
     StateBlock* b = block(token);
-    if (!b || recording_) return glResult::invalidCall;
+    if (!b || recording_) return result::invalidCall;
     copyBlock(*b, states_);
     return result::ok;
 }
 
 Result GlDevice::captureStateBlock(std::uint32_t token) {
     StateBlock* b = block(token);
-    if (!b || recording_) return glResult::invalidCall;
+    if (!b || recording_) return result::invalidCall;
     for (std::uint32_t s = 0; s < renderStateCount; ++s)
         if (b->render[s]) b->values.render[s] = states_.render[s];
     for (std::uint32_t stage = 0; stage < stageCount; ++stage) {
@@ -338,7 +338,7 @@ void GlDevice::copyBlock(const StateBlock& from, States& to) {
 
 Result GlDevice::deleteStateBlock(std::uint32_t token) {
     StateBlock* b = block(token);
-    if (!b || recording_) return glResult::invalidCall;
+    if (!b || recording_) return result::invalidCall;
     b->used = false;
     return result::ok;
 }

@@ -28,10 +28,10 @@ public:
     GLint wrapV = GL_REPEAT;
 
 private:
-    GlTexture(std::uint32_t width, std::uint32_t height, const glTables::TextureFormat& format,
-              std::unique_ptr<std::uint8_t[]> pixels);
+    GlTexture(std::uint32_t width, std::uint32_t height, std::uint32_t pitch,
+              const glTables::TextureFormat& format, std::unique_ptr<std::uint8_t[]> pixels);
 
-    std::uint32_t width_, height_;
+    std::uint32_t width_, height_, pitch_;
     glTables::TextureFormat format_;
     std::unique_ptr<std::uint8_t[]> pixels_;
     GLuint name_ = 0;

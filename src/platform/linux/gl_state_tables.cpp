@@ -86,9 +86,9 @@ constexpr Row<GLint> combineSources[] = {
 };
 
 constexpr Row<TextureFormat> textureFormats[] = {
-    {gfx::Format::a8r8g8b8, {GL_RGBA8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, 4}},
-    {gfx::Format::x8r8g8b8, {GL_RGB8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, 4}},
-    {gfx::Format::a4r4g4b4, {GL_RGBA4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV, 2}},
+    {gfx::Format::a8r8g8b8, {GL_RGBA8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV}},
+    {gfx::Format::x8r8g8b8, {GL_RGB8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV}},
+    {gfx::Format::a4r4g4b4, {GL_RGBA4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV}},
 };
 
 }  // namespace

@@ -48,7 +48,6 @@ struct TextureFormat {
     GLint internalFormat;
     GLenum format;
     GLenum type;
-    std::uint32_t bytesPerPixel;
 };
 bool textureFormat(std::uint32_t d3dFormat, TextureFormat& result);
 

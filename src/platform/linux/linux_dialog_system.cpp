@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "host/absent_services.h"
+
 namespace {
 
 void sayWhereTheSettingsAre() {
@@ -9,15 +11,6 @@ void sayWhereTheSettingsAre() {
                "settings; see orbivane(6)\n",
                stderr);
 }
-
-class NoCommonDialogs final : public CommonDialogs {
-public:
-    bool chooseSoundFile(char (&)[SaverSettings::pathCapacity], WindowHandle) override {
-        return false;
-    }
-    bool chooseColour(FontColour&, WindowHandle) override { return false; }
-    void openWebPage(const char*) override {}
-};
 
 }  // namespace
 

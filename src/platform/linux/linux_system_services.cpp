@@ -9,23 +9,6 @@
 #include "platform/linux/embedded_resources.h"
 #include "platform/linux/glx_direct3d.h"
 
-namespace {
-
-constexpr std::uint32_t ntPlatformId = 2;  // not the 95/98/Me family: no legacy password
-
-class NoPasswordServices final : public PasswordServices {
-public:
-    bool loadPasswordLibrary() override { return false; }
-    bool findPasswordCheck() override { return false; }
-    bool verifyPassword(WindowHandle) override { return true; }
-    void unloadPasswordLibrary() override {}
-    bool loadChangeLibrary() override { return false; }
-    bool changePassword(WindowHandle) override { return false; }
-    void unloadChangeLibrary() override {}
-};
-
-}  // namespace
-
 LinuxSystemServices::LinuxSystemServices(const char* commandLine, XConnection& connection,
                                          DrawableSizes& sizes)
     : commandLine_(commandLine),
@@ -33,8 +16,7 @@ LinuxSystemServices::LinuxSystemServices(const char* commandLine, XConnection& c
       sizes_(sizes),
       debugOutput_(std::getenv("ORBIVANE_DEBUG_OUTPUT") != nullptr) {}
 
-
-std::uint32_t LinuxSystemServices::platformId() { return ntPlatformId; }
+std::uint32_t LinuxSystemServices::platformId() { return versionPlatform::systemLocksTheScreen; }
 
 void LinuxSystemServices::sleep(std::uint32_t milliseconds) {
     timespec pause{static_cast<time_t>(milliseconds / 1000),
@@ -60,11 +42,6 @@ void LinuxSystemServices::showErrorMessage(WindowHandle, const char* text, const
 
 void LinuxSystemServices::debugOutput(const char* line) {
     if (debugOutput_) std::fputs(line, stderr);
-}
-
-PasswordServices& LinuxSystemServices::password() {
-    static NoPasswordServices none;
-    return none;
 }
 
 std::unique_ptr<gfx::Direct3D> LinuxSystemServices::createDirect3D() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "host/absent_services.h"
 #include "host/system_services.h"
 #include "platform/linux/drawable_sizes.h"
 #include "platform/linux/x_connection.h"
@@ -23,7 +24,7 @@ public:
     int loadString(std::uint32_t id, char* buffer, int capacity) override;
     void showErrorMessage(WindowHandle owner, const char* text, const char* caption) override;
     void debugOutput(const char* line) override;
-    PasswordServices& password() override;
+    PasswordServices& password() override { return noPassword_; }
     std::unique_ptr<gfx::Direct3D> createDirect3D() override;
 
 private:
@@ -31,4 +32,5 @@ private:
     XConnection& connection_;
     DrawableSizes& sizes_;
     bool debugOutput_;
+    NoPasswordComponent noPassword_;
 };

@@ -1,22 +1,13 @@
 #pragma once
-#include "display/user_library.h"
+#include "host/absent_services.h"
 #include "platform/linux/x_connection.h"
 
 // The monitor queries over the X screen. The multi-monitor calls are not
 // offered, so the desktop is one monitor covering the screen: XScreenSaver
 // starts one hack per screen itself.
-class XUserLibrary : public UserLibrary {
+class XUserLibrary : public UserLibraryWithoutMonitorCalls {
 public:
     explicit XUserLibrary(XConnection& connection) : connection_(connection) {}
-
-    bool moduleLoaded() override { return false; }
-    bool hasFunction(const char*) override { return false; }
-    MonitorHandle monitorFromRect(const Rect&, std::uint32_t) override { return 0; }
-    MonitorHandle monitorFromWindow(WindowHandle, std::uint32_t) override { return 0; }
-    bool getMonitorInfo(MonitorHandle, MonitorInfo*) override { return false; }
-    bool enumDisplayDevices(const char*, std::uint32_t, DisplayDevice*, std::uint32_t) override {
-        return false;
-    }
 
     std::int32_t screenWidth() override { return connection_.screenWidth(); }
     std::int32_t screenHeight() override { return connection_.screenHeight(); }

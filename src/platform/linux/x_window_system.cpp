@@ -17,10 +17,10 @@ XWindowSystem::XWindowSystem(XConnection& connection, Clock& clock, hack::Target
                              WindowHandle targetWindow, int terminationFd)
     : connection_(connection),
       display_(connection.display()),
-      clock_(clock),
       target_(target),
       targetWindow_(targetWindow),
-      terminationFd_(terminationFd) {
+      terminationFd_(terminationFd),
+      queue_(clock) {
     deleteWindow_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
     gc_ = XCreateGC(display_, connection.root(), 0, nullptr);
     font_ = XLoadQueryFont(display_, "fixed");
@@ -157,19 +157,12 @@ Rect XWindowSystem::adjustWindowRect(const Rect& client, std::uint32_t) { return
 
 void XWindowSystem::postMessage(WindowHandle window, std::uint32_t message,
                                 std::uintptr_t wParam, std::intptr_t lParam) {
-    if (queueCount_ == queueCapacity) return;
-    queue_[(queueHead_ + queueCount_++) % queueCapacity] =
-        WindowMessage{window, message, wParam, lParam};
+    queue_.post(WindowMessage{window, message, wParam, lParam});
 }
 
 bool XWindowSystem::take(WindowMessage& message) {
-    if (queueCount_ > 0) {
-        message = queue_[queueHead_];
-        queueHead_ = (queueHead_ + 1) % queueCapacity;
-        --queueCount_;
-        return true;
-    }
-    return takeEvent(message) || takeDueTimer(message) || takeTermination(message);
+    return queue_.takePosted(message) || takeEvent(message) || queue_.takeDueTimer(message) ||
+           takeTermination(message);
 }
 
 bool XWindowSystem::takeEvent(WindowMessage& message) {
@@ -245,17 +238,6 @@ void XWindowSystem::followParent(Window parent, std::int32_t width, std::int32_t
     }
 }
 
-bool XWindowSystem::takeDueTimer(WindowMessage& message) {
-    const std::uint32_t now = clock_.milliseconds();
-    for (Timer& timer : timers_) {
-        if (!timer.active || static_cast<std::int32_t>(now - timer.due) < 0) continue;
-        timer.due = now + timer.period;
-        message = WindowMessage{timer.window, message::timer, timer.id, 0};
-        return true;
-    }
-    return false;
-}
-
 // SIGTERM and SIGINT end the process as closing the window does.
 bool XWindowSystem::takeTermination(WindowMessage& message) {
     char signalled;
@@ -273,16 +255,8 @@ bool XWindowSystem::getMessage(WindowHandle, WindowMessage& message) {
 // Until the server, the signal pipe or the next timer has something.
 void XWindowSystem::wait() {
     XFlush(display_);
-    int timeout = -1;
-    const std::uint32_t now = clock_.milliseconds();
-    for (const Timer& timer : timers_) {
-        if (!timer.active) continue;
-        const std::int32_t left = static_cast<std::int32_t>(timer.due - now);
-        const int ms = std::max(0, left);
-        timeout = timeout < 0 ? ms : std::min(timeout, ms);
-    }
     pollfd sources[2] = {{ConnectionNumber(display_), POLLIN, 0}, {terminationFd_, POLLIN, 0}};
-    poll(sources, 2, timeout);
+    poll(sources, 2, queue_.millisecondsToNextTimer());
 }
 
 void XWindowSystem::dispatchMessage(const WindowMessage& message) {
@@ -295,17 +269,11 @@ void XWindowSystem::postQuitMessage() { postMessage(0, message::quit, 0, 0); }
 std::intptr_t XWindowSystem::defaultWindowProc(const WindowMessage&) { return 0; }
 
 void XWindowSystem::setTimer(WindowHandle window, std::uint32_t id, std::uint32_t milliseconds) {
-    Timer* slot = nullptr;
-    for (Timer& timer : timers_) {
-        if (timer.active && timer.window == window && timer.id == id) slot = &timer;
-        if (!slot && !timer.active) slot = &timer;
-    }
-    if (slot) *slot = Timer{window, id, milliseconds, clock_.milliseconds() + milliseconds, true};
+    queue_.setTimer(window, id, milliseconds);
 }
 
 void XWindowSystem::killTimer(WindowHandle window, std::uint32_t id) {
-    for (Timer& timer : timers_)
-        if (timer.window == window && timer.id == id) timer.active = false;
+    queue_.killTimer(window, id);
 }
 
 // The daemon hides the pointer over its own windows.
@@ -336,13 +304,7 @@ Rect XWindowSystem::screenToClient(WindowHandle window, const Rect& screenRect) 
 // X keeps no invalid regions: a paint is queued instead, once.
 void XWindowSystem::invalidateRect(WindowHandle window, const Rect&) { invalidateWindow(window); }
 
-void XWindowSystem::invalidateWindow(WindowHandle window) {
-    for (int i = 0; i < queueCount_; ++i) {
-        const WindowMessage& queued = queue_[(queueHead_ + i) % queueCapacity];
-        if (queued.window == window && queued.message == message::paint) return;
-    }
-    postMessage(window, message::paint, 0, 0);
-}
+void XWindowSystem::invalidateWindow(WindowHandle window) { queue_.invalidate(window); }
 
 void XWindowSystem::updateWindow(WindowHandle window) {
     dispatchMessage(WindowMessage{window, message::paint, 0, 0});

@@ -6,12 +6,14 @@
 
 #include "core/clock.h"
 #include "host/hack_launch.h"
+#include "host/message_queue.h"
 #include "host/window_system.h"
 #include "platform/linux/drawable_sizes.h"
 #include "platform/linux/x_connection.h"
 
 // The host's windows as X windows, placed by hack::placeWindow, and its
-// message queue over the X event queue:
+// message queue: posted messages, timers and paints wait in a MessageQueue,
+// and the X event queue gives the rest:
 //   Expose                         -> paint
 //   ConfigureNotify of a window a saver window follows -> that window resized
 //   DestroyNotify of a saver window, WM_DELETE_WINDOW, SIGTERM or SIGINT
@@ -72,8 +74,6 @@ public:
 
 private:
     static constexpr int windowCapacity = 4;
-    static constexpr int queueCapacity = 32;
-    static constexpr int timerCapacity = 4;
 
     struct SaverWindow {
         Window window = 0;
@@ -84,17 +84,11 @@ private:
         bool parentGone = false;
         bool isTarget = false;  // the root, drawn on, never made or destroyed by us
     };
-    struct Timer {
-        WindowHandle window = 0;
-        std::uint32_t id = 0, period = 0, due = 0;
-        bool active = false;
-    };
 
     SaverWindow* find(WindowHandle window);
     bool take(WindowMessage& message);
     bool takeEvent(WindowMessage& message);
     bool translate(const XEvent& event, WindowMessage& message);
-    bool takeDueTimer(WindowMessage& message);
     bool takeTermination(WindowMessage& message);
     bool destroyMessage(SaverWindow& window, WindowMessage& message);
     bool closingKey(const XKeyEvent& key, WindowMessage& message);
@@ -108,7 +102,6 @@ private:
 
     XConnection& connection_;
     Display* display_;
-    Clock& clock_;
     hack::Target target_;
     WindowHandle targetWindow_;
     int terminationFd_;
@@ -122,7 +115,5 @@ private:
 
     SaverWindow windows_[windowCapacity];
     int windowCount_ = 0;
-    WindowMessage queue_[queueCapacity];
-    int queueHead_ = 0, queueCount_ = 0;
-    Timer timers_[timerCapacity];
+    MessageQueue queue_;
 };

@@ -4,6 +4,9 @@
 
 #include "platform/win32/direct3d8_binding.h"
 
+static_assert(versionPlatform::legacyPasswordFamily == VER_PLATFORM_WIN32_WINDOWS &&
+              versionPlatform::systemLocksTheScreen == VER_PLATFORM_WIN32_NT);
+
 void Win32SystemServices::setIdlePriority() {
     SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_IDLE);
 }

@@ -7,8 +7,8 @@ namespace {
 
 using gfx::CallKind;
 
-constexpr std::uint32_t legacyPlatform = 1;
-constexpr std::uint32_t currentPlatform = 2;
+constexpr std::uint32_t legacyPlatform = versionPlatform::legacyPasswordFamily;
+constexpr std::uint32_t currentPlatform = versionPlatform::systemLocksTheScreen;
 const std::string desktopKey = "Control Panel\\Desktop";
 
 std::intptr_t position(int x, int y) {

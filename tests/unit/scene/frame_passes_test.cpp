@@ -24,8 +24,7 @@ std::uint32_t textureId(const SceneResources& table, int slotIndex) {
 // A windowed saver with its resources made and the camera a little way into its path.
 struct RenderRig : FlightRig {
     explicit RenderRig(RunMode mode = RunMode::Windowed) : FlightRig(1, mode) {
-        SaverSettings& s = saver.settings();
-        s.showNames = s.showDust = s.showFps = s.showPlanetInfo = 0;
+        showOverlays(false);
     }
     void render(float appTime = 3.0f) {
         if (table().isEmpty()) {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "gfx/pixel_formats.h"
+
 namespace {
 
 IDirect3D8* createDirect3D() {
@@ -11,18 +13,6 @@ IDirect3D8* createDirect3D() {
     auto create = reinterpret_cast<Create>(
         reinterpret_cast<void*>(GetProcAddress(module, "Direct3DCreate8")));
     return create ? create(D3D_SDK_VERSION) : nullptr;
-}
-
-const char* formatName(D3DFORMAT format) {
-    switch (format) {
-        case D3DFMT_X8R8G8B8: return "X8R8G8B8";
-        case D3DFMT_A8R8G8B8: return "A8R8G8B8";
-        case D3DFMT_R5G6B5: return "R5G6B5";
-        case D3DFMT_X1R5G5B5: return "X1R5G5B5";
-        case D3DFMT_A1R5G5B5: return "A1R5G5B5";
-        case D3DFMT_R8G8B8: return "R8G8B8";
-        default: return "format";
-    }
 }
 
 AdapterFacts factsOf(IDirect3D8* direct3D, UINT adapter) {
@@ -59,7 +49,8 @@ std::vector<AdapterFacts> listAdapters() {
 std::string describeMode(const D3DDISPLAYMODE& mode) {
     char text[64];
     std::snprintf(text, sizeof text, "%u x %u %s (%d)", mode.Width, mode.Height,
-                  formatName(mode.Format), static_cast<int>(mode.Format));
+                  gfx::pixelFormat(static_cast<std::uint32_t>(mode.Format)).name,
+                  static_cast<int>(mode.Format));
     return text;
 }
 
