@@ -14,6 +14,7 @@
 #include "platform/linux/embedded_resource_library.h"
 #include "platform/linux/freetype_glyph_rasterizer.h"
 #include "platform/linux/gstreamer_media.h"
+#include "platform/linux/heap_policy.h"
 #include "platform/linux/linux_clock.h"
 #include "platform/linux/linux_dialog_system.h"
 #include "platform/linux/linux_system_services.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     // First: the daemon may end a hack that has not yet reached its display.
     static TerminationSignals signals;
     if (!signals.install()) return 1;
+    keepLargeBlocksOutOfTheHeap();
     const hack::CommandLine line = hack::readCommandLine(argc, argv);
     if (const int answered = answerCommandLine(line); answered >= 0) return answered;
     const hack::WindowChoice choice =
