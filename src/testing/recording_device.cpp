@@ -48,14 +48,14 @@ const Matrix* RecordingDevice::transform(std::uint32_t type) const {
 }
 
 std::optional<std::uint32_t> RecordingDevice::renderState(std::uint32_t state) const {
-    const std::uint32_t* value = lookUp(current_.renderStates, state);
-    return value ? std::optional<std::uint32_t>(*value) : std::nullopt;
+    if (!states_.renderStateSet(state)) return std::nullopt;
+    return states_.renderState(state);
 }
 
 std::optional<std::uint32_t> RecordingDevice::textureStageState(std::uint32_t stage,
                                                                 std::uint32_t type) const {
-    const std::uint32_t* value = lookUp(current_.textureStageStates, StageKey{stage, type});
-    return value ? std::optional<std::uint32_t>(*value) : std::nullopt;
+    if (!states_.stageStateSet(stage, type)) return std::nullopt;
+    return states_.stageState(stage, type);
 }
 
 const Light* RecordingDevice::light(std::uint32_t index) const { return lookUp(lights_, index); }
@@ -66,8 +66,7 @@ bool RecordingDevice::lightEnabled(std::uint32_t index) const {
 }
 
 std::uint32_t RecordingDevice::textureId(std::uint32_t stage) const {
-    const std::uint32_t* id = lookUp(current_.textures, stage);
-    return id ? *id : 0;
+    return states_.texture(stage);
 }
 
 std::uint32_t RecordingDevice::streamSourceId(std::uint32_t stream) const {
@@ -88,7 +87,7 @@ Result RecordingDevice::testCooperativeLevel() {
 
 Result RecordingDevice::reset(const PresentParameters& parameters) {
     Result r = resetResults.next();
-    if (succeeded(r) && (live_->defaultPool > 0 || !stateBlocks_.empty() || recording_)) {
+    if (succeeded(r) && (live_->defaultPool > 0 || states_.blockCount() > 0 || states_.recording())) {
         r = result::invalidCall;
     }
     if (succeeded(r)) {
@@ -104,7 +103,7 @@ Result RecordingDevice::reset(const PresentParameters& parameters) {
 }
 
 void RecordingDevice::forgetState() {
-    current_ = States{};
+    states_.forget();
     transforms_.clear();
     lights_.clear();
     lightsEnabled_.clear();
@@ -148,14 +147,14 @@ Result RecordingDevice::setTransform(std::uint32_t type, const Matrix& matrix) {
 }
 
 Result RecordingDevice::setRenderState(std::uint32_t state, std::uint32_t value) {
-    stateTarget().renderStates[state] = value;
-    return record(CallKind::setRenderState, result::ok, 0, state, value);
+    return record(CallKind::setRenderState, states_.setRenderState(state, value), 0, state,
+                  value);
 }
 
 Result RecordingDevice::setTextureStageState(std::uint32_t stage, std::uint32_t type,
                                              std::uint32_t value) {
-    stateTarget().textureStageStates[StageKey{stage, type}] = value;
-    return record(CallKind::setTextureStageState, result::ok, 0, stage, type, value);
+    return record(CallKind::setTextureStageState, states_.setStageState(stage, type, value), 0,
+                  stage, type, value);
 }
 
 Result RecordingDevice::setLight(std::uint32_t index, const Light& light) {
@@ -183,8 +182,7 @@ Result RecordingDevice::setTexture(std::uint32_t stage, Texture* texture) {
         }
         id = ours->id();
     }
-    stateTarget().textures[stage] = id;
-    return record(CallKind::setTexture, result::ok, id, stage);
+    return record(CallKind::setTexture, states_.setTexture(stage, id), id, stage);
 }
 
 Result RecordingDevice::setPixelShader(std::uint32_t handle) {
@@ -195,51 +193,24 @@ Result RecordingDevice::setPixelShader(std::uint32_t handle) {
 // State blocks.
 
 Result RecordingDevice::beginStateBlock() {
-    if (recording_) return record(CallKind::beginStateBlock, result::invalidCall);
-    recording_ = std::make_unique<States>();
-    return record(CallKind::beginStateBlock, result::ok);
+    return record(CallKind::beginStateBlock, states_.beginBlock());
 }
 
 Result RecordingDevice::endStateBlock(std::uint32_t& token) {
-    if (!recording_) return record(CallKind::endStateBlock, result::invalidCall);
-    token = ++lastStateBlock_;
-    stateBlocks_[token] = std::move(*recording_);
-    recording_.reset();
-    return record(CallKind::endStateBlock, result::ok, token);
+    const Result r = states_.endBlock(token);
+    return record(CallKind::endStateBlock, r, succeeded(r) ? token : 0);
 }
 
 Result RecordingDevice::applyStateBlock(std::uint32_t token) {
-    const States* block = lookUp(stateBlocks_, token);
-    if (!block || recording_) {
-        return record(CallKind::applyStateBlock, result::invalidCall, token);
-    }
-    for (const auto& [state, value] : block->renderStates) current_.renderStates[state] = value;
-    for (const auto& [key, value] : block->textureStageStates) {
-        current_.textureStageStates[key] = value;
-    }
-    for (const auto& [stage, id] : block->textures) current_.textures[stage] = id;
-    return record(CallKind::applyStateBlock, result::ok, token);
+    return record(CallKind::applyStateBlock, states_.applyBlock(token), token);
 }
 
 Result RecordingDevice::captureStateBlock(std::uint32_t token) {
-    const auto found = stateBlocks_.find(token);
-    if (found == stateBlocks_.end() || recording_) {
-        return record(CallKind::captureStateBlock, result::invalidCall, token);
-    }
-    // States never set read as 0, the value an unset state is taken to have.
-    States& block = found->second;
-    for (auto& [state, value] : block.renderStates) value = renderState(state).value_or(0);
-    for (auto& [key, value] : block.textureStageStates) {
-        value = textureStageState(key.first, key.second).value_or(0);
-    }
-    for (auto& [stage, id] : block.textures) id = textureId(stage);
-    return record(CallKind::captureStateBlock, result::ok, token);
+    return record(CallKind::captureStateBlock, states_.captureBlock(token), token);
 }
 
 Result RecordingDevice::deleteStateBlock(std::uint32_t token) {
-    const bool known = stateBlocks_.erase(token) > 0;
-    return record(CallKind::deleteStateBlock, known ? result::ok : result::invalidCall,
-                  token);
+    return record(CallKind::deleteStateBlock, states_.deleteBlock(token), token);
 }
 
 // Drawing.

@@ -7,6 +7,7 @@
 
 #include "testing/call_log.h"
 #include "gfx/device.h"
+#include "gfx/state_shadow.h"
 #include "testing/recording_resources.h"
 #include "testing/result_cues.h"
 
@@ -14,7 +15,8 @@
 // given and fails on cue. It follows the rules of Direct3D 8 that the saver
 // depends on: Reset fails while default-pool objects or state blocks live and
 // forgets all device state; scenes do not nest; draws happen inside a scene;
-// while a state block records, the states it holds are not applied.
+// render states, stage states, textures and their blocks are gfx::StateShadow's,
+// with a stage's texture kept by its id.
 namespace gfx {
 
 class RecordingDevice : public Device {
@@ -49,9 +51,11 @@ public:
     std::uint32_t presentCount() const { return presents_; }
     std::uint32_t resetCount() const { return resets_; }
     const LiveResources& live() const { return *live_; }
-    std::size_t stateBlockCount() const { return stateBlocks_.size(); }
+    std::size_t stateBlockCount() const { return states_.blockCount(); }
     bool inScene() const { return inScene_; }
-    bool recordingStateBlock() const { return recording_ != nullptr; }
+    bool recordingStateBlock() const { return states_.recording(); }
+    using States = StateShadow<std::uint32_t>;
+    const States& states() const { return states_; }
 
     // The current state; null or empty where nothing was set since creation or reset.
     const Matrix* transform(std::uint32_t type) const;
@@ -110,21 +114,12 @@ public:
 private:
     static DeviceCaps defaultCaps();
 
-    using StageKey = std::pair<std::uint32_t, std::uint32_t>;
-    // The states a state block can hold.
-    struct States {
-        std::map<std::uint32_t, std::uint32_t> renderStates;
-        std::map<StageKey, std::uint32_t> textureStageStates;
-        std::map<std::uint32_t, std::uint32_t> textures;  // stage -> texture id
-    };
     struct Stream {
         std::uint32_t bufferId = 0, stride = 0;
     };
 
     Result record(CallKind kind, Result r, std::uint32_t object = 0, std::uint32_t arg0 = 0,
                   std::uint32_t arg1 = 0, std::uint32_t arg2 = 0, std::uint32_t arg3 = 0);
-    // Where state calls go: the recording block, else the device.
-    States& stateTarget() { return recording_ ? *recording_ : current_; }
     void forgetState();
 
     std::shared_ptr<CallLog> log_;
@@ -133,7 +128,7 @@ private:
     PresentParameters parameters_;
     std::uint32_t presents_ = 0, resets_ = 0;
 
-    States current_;
+    States states_;
     std::map<std::uint32_t, Matrix> transforms_;
     std::map<std::uint32_t, Light> lights_;
     std::map<std::uint32_t, bool> lightsEnabled_;
@@ -142,10 +137,6 @@ private:
     std::map<std::uint32_t, Stream> streams_;
     std::uint32_t vertexShader_ = 0, pixelShader_ = 0;
     bool inScene_ = false;
-
-    std::unique_ptr<States> recording_;
-    std::map<std::uint32_t, States> stateBlocks_;
-    std::uint32_t lastStateBlock_ = 0;
 };
 
 }  // namespace gfx

@@ -6,6 +6,7 @@
 
 #include "core/result.h"
 #include "gfx/d3dx.h"
+#include "gfx/pixel_formats.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ Result GlDevice::getBackBufferDescription(SurfaceDescription& description) {
     description.format = Format::x8r8g8b8;
     description.type = ResourceType::surface;
     description.usage = Usage::renderTarget;
-    description.size = width_ * height_ * 4;
+    description.size = width_ * height_ * pixelFormat(description.format).bytesPerTexel;
     description.width = width_;
     description.height = height_;
     return result::ok;
@@ -118,7 +119,7 @@ Result GlDevice::getDeviceCaps(DeviceCaps& caps) {
 }
 
 Result GlDevice::setTransform(std::uint32_t type, const Matrix& matrix) {
-    if (recording_) return result::invalidCall;
+    if (states_.recording()) return result::invalidCall;
     switch (type) {
         case TransformType::world: world_ = matrix; break;
         case TransformType::view: view_ = matrix; break;
@@ -130,7 +131,7 @@ Result GlDevice::setTransform(std::uint32_t type, const Matrix& matrix) {
 }
 
 Result GlDevice::setLight(std::uint32_t index, const Light& light) {
-    if (recording_ || index >= lightCount || light.type != LightType::directional)
+    if (states_.recording() || index >= lightCount || light.type != LightType::directional)
         return result::invalidCall;
     lights_[index] = light;
     const GLenum name = GL_LIGHT0 + index;
@@ -142,14 +143,14 @@ Result GlDevice::setLight(std::uint32_t index, const Light& light) {
 }
 
 Result GlDevice::lightEnable(std::uint32_t index, bool enable) {
-    if (recording_ || index >= lightCount) return result::invalidCall;
+    if (states_.recording() || index >= lightCount) return result::invalidCall;
     lightOn_[index] = enable;
     (enable ? glEnable : glDisable)(GL_LIGHT0 + index);
     return result::ok;
 }
 
 Result GlDevice::setMaterial(const Material& material) {
-    if (recording_) return result::invalidCall;
+    if (states_.recording()) return result::invalidCall;
     material_ = material;
     materialApplied_ = false;
     return result::ok;
@@ -178,7 +179,7 @@ Result GlDevice::clear(std::uint32_t flags, std::uint32_t colour, float z, std::
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClear(mask);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-    glDepthMask(states_.render[RenderState::zWriteEnable] ? GL_TRUE : GL_FALSE);
+    glDepthMask(states_.renderState(RenderState::zWriteEnable) ? GL_TRUE : GL_FALSE);
     return result::ok;
 }
 
@@ -225,14 +226,14 @@ Result GlDevice::drawPrimitive(std::uint32_t primitiveType, std::uint32_t startV
         glDisable(GL_FOG);
     } else {
         loadTransforms();
-        if (states_.render[RenderState::lighting]) applyMaterial();
+        if (states_.renderState(RenderState::lighting)) applyMaterial();
     }
     bindVertexArrays(stream_->bytes() + std::size_t{startVertex} * stride_);
     glDrawArrays(mode, 0, static_cast<GLsizei>(count));
     if (screen) {
         // Lighting and fog return as the states say; the 3D transforms are loaded again.
-        if (states_.render[RenderState::lighting]) glEnable(GL_LIGHTING);
-        if (states_.render[RenderState::fogEnable]) glEnable(GL_FOG);
+        if (states_.renderState(RenderState::lighting)) glEnable(GL_LIGHTING);
+        if (states_.renderState(RenderState::fogEnable)) glEnable(GL_FOG);
         transformsLoaded_ = false;
     }
     return result::ok;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "gfx/device.h"
+#include "gfx/state_shadow.h"
 #include "platform/linux/drawable_sizes.h"
 #include "platform/linux/gl_resources.h"
 #include "platform/linux/x_connection.h"
@@ -26,7 +27,8 @@
 //   - light and material: light 0..7 in world space, re-placed under the view
 //     matrix before a lit draw; the material's colours as they are, its
 //     specular only with D3DRS_SPECULARENABLE.
-//   - state blocks: recording sets nothing on the device, as in Direct3D.
+//   - state blocks: gfx::StateShadow's, so recording sets nothing on the
+//     device, as in Direct3D.
 //   - the back buffer is X8R8G8B8: alpha is never written and reads as one.
 // OpenGL loses nothing that Direct3D's reset would restore: the device is
 // never lost, and a window of another size reports "not reset", so the host's
@@ -80,27 +82,14 @@ public:
                          std::uint32_t usage, std::uint32_t format, std::uint32_t pool,
                          std::unique_ptr<gfx::Texture>& texture) override;
 
-    static constexpr std::uint32_t renderStateCount = 256;
+    using States = gfx::StateShadow<GlTexture*>;
+    // Direct3D's view of the settable state.
+    const States& states() const { return states_; }
+
     static constexpr std::uint32_t stageCount = 2;
-    static constexpr std::uint32_t stageStateCount = 32;
     static constexpr std::uint32_t lightCount = 8;
-    static constexpr std::uint32_t stateBlockCapacity = 8;
 
 private:
-    // Direct3D's view of the settable state.
-    struct States {
-        std::uint32_t render[renderStateCount] = {};
-        std::uint32_t stage[stageCount][stageStateCount] = {};
-        GlTexture* texture[stageCount] = {};
-    };
-    struct StateBlock {
-        bool used = false;
-        States values;
-        bool render[renderStateCount] = {};
-        bool stage[stageCount][stageStateCount] = {};
-        bool texture[stageCount] = {};
-    };
-
     // gl_device_states.cpp
     void setDefaultStates();
     void applyRenderStates();
@@ -108,8 +97,7 @@ private:
     void applyTextureStage();
     void applyStageFilters(GlTexture& texture);
     void applyMaterial();
-    StateBlock* block(std::uint32_t token);
-    void copyBlock(const StateBlock& from, States& to);
+    std::uint32_t stage0(std::uint32_t type) const { return states_.stageState(0, type); }
 
     // gl_device.cpp
     void setBackBufferSize(const gfx::PresentParameters& parameters);
@@ -125,10 +113,8 @@ private:
     std::uint32_t width_ = 0, height_ = 0;
 
     States states_;
-    States applied_;  // what OpenGL was last given
+    std::uint32_t appliedRender_[States::renderStateCount] = {};  // what OpenGL was last given
     bool appliedValid_ = false;
-    StateBlock blocks_[stateBlockCapacity];
-    StateBlock* recording_ = nullptr;
 
     gfx::Matrix world_, view_, projection_;
     bool transformsLoaded_ = false;

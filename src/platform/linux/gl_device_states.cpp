@@ -5,8 +5,9 @@
 #include "core/result.h"
 #include "platform/linux/gl_state_tables.h"
 
-// The state half of GlDevice: Direct3D's values kept, defaults, state blocks,
-// and their translation into OpenGL when a draw needs them.
+// The state half of GlDevice: Direct3D's defaults, the states OpenGL has a
+// counterpart for, kept in the shared state shadow with its blocks, and their
+// translation into OpenGL when a draw needs them.
 namespace {
 
 using namespace gfx;
@@ -90,15 +91,15 @@ void colourOf(std::uint32_t argb, GLfloat (&out)[4]) {
 }  // namespace
 
 void GlDevice::setDefaultStates() {
-    states_ = States{};
-    for (const Default& d : renderDefaults) states_.render[d.state] = d.value;
+    states_.forget();
+    for (const Default& d : renderDefaults) states_.setRenderState(d.state, d.value);
     for (std::uint32_t stage = 0; stage < stageCount; ++stage) {
-        for (const Default& d : stageDefaults) states_.stage[stage][d.state] = d.value;
-        states_.stage[stage][TextureStageState::texCoordIndex] = stage;
+        for (const Default& d : stageDefaults) states_.setStageState(stage, d.state, d.value);
+        states_.setStageState(stage, TextureStageState::texCoordIndex, stage);
     }
     for (std::uint32_t stage = 1; stage < stageCount; ++stage) {
-        states_.stage[stage][TextureStageState::colorOp] = TextureOp::disable;
-        states_.stage[stage][TextureStageState::alphaOp] = TextureOp::disable;
+        states_.setStageState(stage, TextureStageState::colorOp, TextureOp::disable);
+        states_.setStageState(stage, TextureStageState::alphaOp, TextureOp::disable);
     }
     for (std::uint32_t i = 0; i < lightCount; ++i) {
         lightOn_[i] = false;
@@ -117,47 +118,27 @@ void GlDevice::setDefaultStates() {
 }
 
 Result GlDevice::setRenderState(std::uint32_t state, std::uint32_t value) {
-    if (state >= renderStateCount || !isRenderState(state)) return result::invalidCall;
-    if (recording_) {
-        recording_->values.render[state] = value;
-        recording_->render[state] = true;
-        return result::ok;
-    }
-    states_.render[state] = value;
-    return result::ok;
+    if (!isRenderState(state)) return result::invalidCall;
+    return states_.setRenderState(state, value);
 }
 
 Result GlDevice::setTextureStageState(std::uint32_t stage, std::uint32_t type,
                                       std::uint32_t value) {
-    if (stage >= stageCount || type >= stageStateCount || !isStageState(type))
-        return result::invalidCall;
-    if (recording_) {
-        recording_->values.stage[stage][type] = value;
-        recording_->stage[stage][type] = true;
-        return result::ok;
-    }
-    states_.stage[stage][type] = value;
-    return result::ok;
+    if (stage >= stageCount || !isStageState(type)) return result::invalidCall;
+    return states_.setStageState(stage, type, value);
 }
 
 Result GlDevice::setTexture(std::uint32_t stage, Texture* texture) {
     if (stage >= stageCount) return result::invalidCall;
-    GlTexture* ours = static_cast<GlTexture*>(texture);
-    if (recording_) {
-        recording_->values.texture[stage] = ours;
-        recording_->texture[stage] = true;
-        return result::ok;
-    }
-    states_.texture[stage] = ours;
-    return result::ok;
+    return states_.setTexture(stage, static_cast<GlTexture*>(texture));
 }
 
 void GlDevice::applyRenderStates() {
     for (const Default& d : renderDefaults) {
-        const std::uint32_t value = states_.render[d.state];
-        if (appliedValid_ && applied_.render[d.state] == value) continue;
+        const std::uint32_t value = states_.renderState(d.state);
+        if (appliedValid_ && appliedRender_[d.state] == value) continue;
         applyRenderState(d.state, value);
-        applied_.render[d.state] = value;
+        appliedRender_[d.state] = value;
     }
     appliedValid_ = true;
 }
@@ -166,7 +147,6 @@ void GlDevice::applyRenderStates() {
 // edge antialiasing off, vertex blending off) are kept and change nothing; so
 // does a value no table has.
 void GlDevice::applyRenderState(std::uint32_t state, std::uint32_t value) {
-    const std::uint32_t* r = states_.render;
     GLenum glValue = 0;
     switch (state) {
         case RenderState::zEnable: enable(GL_DEPTH_TEST, value != 0); return;
@@ -178,15 +158,15 @@ void GlDevice::applyRenderState(std::uint32_t state, std::uint32_t value) {
         case RenderState::alphaTestEnable: enable(GL_ALPHA_TEST, value != 0); return;
         case RenderState::alphaRef:
         case RenderState::alphaFunc:
-            if (!glTables::compareFunction(r[RenderState::alphaFunc], glValue)) return;
-            glAlphaFunc(glValue, static_cast<GLfloat>(r[RenderState::alphaRef] & 0xFF) / 255.0f);
+            if (!glTables::compareFunction(states_.renderState(RenderState::alphaFunc), glValue)) return;
+            glAlphaFunc(glValue, static_cast<GLfloat>(states_.renderState(RenderState::alphaRef) & 0xFF) / 255.0f);
             return;
         case RenderState::alphaBlendEnable: enable(GL_BLEND, value != 0); return;
         case RenderState::srcBlend:
         case RenderState::destBlend: {
             GLenum source = 0, destination = 0;
-            if (!glTables::blendFactor(r[RenderState::srcBlend], source) ||
-                !glTables::blendFactor(r[RenderState::destBlend], destination))
+            if (!glTables::blendFactor(states_.renderState(RenderState::srcBlend), source) ||
+                !glTables::blendFactor(states_.renderState(RenderState::destBlend), destination))
                 return;
             glBlendFunc(source, destination);
             return;
@@ -228,9 +208,8 @@ void GlDevice::applyRenderState(std::uint32_t state, std::uint32_t value) {
 }
 
 void GlDevice::applyTextureStage() {
-    const std::uint32_t* stage = states_.stage[0];
-    GlTexture* texture = states_.texture[0];
-    if (stage[TextureStageState::colorOp] == TextureOp::disable || texture == nullptr) {
+    GlTexture* texture = states_.texture(0);
+    if (stage0(TextureStageState::colorOp) == TextureOp::disable || texture == nullptr) {
         glDisable(GL_TEXTURE_2D);
         return;
     }
@@ -238,10 +217,10 @@ void GlDevice::applyTextureStage() {
     glBindTexture(GL_TEXTURE_2D, texture->name());
     applyStageFilters(*texture);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
-    setCombine(false, stage[TextureStageState::colorOp], stage[TextureStageState::colorArg1],
-               stage[TextureStageState::colorArg2]);
-    setCombine(true, stage[TextureStageState::alphaOp], stage[TextureStageState::alphaArg1],
-               stage[TextureStageState::alphaArg2]);
+    setCombine(false, stage0(TextureStageState::colorOp), stage0(TextureStageState::colorArg1),
+               stage0(TextureStageState::colorArg2));
+    setCombine(true, stage0(TextureStageState::alphaOp), stage0(TextureStageState::alphaArg1),
+               stage0(TextureStageState::alphaArg2));
 }
 
 namespace {
@@ -255,12 +234,11 @@ void setParameter(GLenum name, GLint wanted, GLint& held) {
 
 // OpenGL keeps filters and addressing with the texture, Direct3D with the stage.
 void GlDevice::applyStageFilters(GlTexture& texture) {
-    const std::uint32_t* stage = states_.stage[0];
     GLint minFilter = GL_NEAREST, magFilter = GL_NEAREST, wrapU = GL_REPEAT, wrapV = GL_REPEAT;
-    glTables::textureFilter(stage[TextureStageState::minFilter], minFilter);
-    glTables::textureFilter(stage[TextureStageState::magFilter], magFilter);
-    glTables::textureAddress(stage[TextureStageState::addressU], wrapU);
-    glTables::textureAddress(stage[TextureStageState::addressV], wrapV);
+    glTables::textureFilter(stage0(TextureStageState::minFilter), minFilter);
+    glTables::textureFilter(stage0(TextureStageState::magFilter), magFilter);
+    glTables::textureAddress(stage0(TextureStageState::addressU), wrapU);
+    glTables::textureAddress(stage0(TextureStageState::addressV), wrapV);
     setParameter(GL_TEXTURE_MIN_FILTER, minFilter, texture.minFilter);
     setParameter(GL_TEXTURE_MAG_FILTER, magFilter, texture.magFilter);
     setParameter(GL_TEXTURE_WRAP_S, wrapU, texture.wrapU);
@@ -271,7 +249,7 @@ void GlDevice::applyMaterial() {
     if (materialApplied_) return;
     const ColorValue none{0, 0, 0, 0};
     const ColorValue& specular =
-        states_.render[RenderState::specularEnable] ? material_.specular : none;
+        states_.renderState(RenderState::specularEnable) ? material_.specular : none;
     glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, &material_.diffuse.r);
     glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, &material_.ambient.r);
     glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, &specular.r);
@@ -281,64 +259,13 @@ void GlDevice::applyMaterial() {
     materialApplied_ = true;
 }
 
-GlDevice::StateBlock* GlDevice::block(std::uint32_t token) {
-    if (token == 0 || token > stateBlockCapacity || !blocks_[token - 1].used) return nullptr;
-    return &blocks_[token - 1];
-}
+Result GlDevice::beginStateBlock() { return states_.beginBlock(); }
 
-Result GlDevice::beginStateBlock() {
-    if (recording_) return result::invalidCall;
-    for (StateBlock& b : blocks_) {
-        if (b.used) continue;
-        b = StateBlock{};
-        b.used = true;
-        recording_ = &b;
-        return result::ok;
-    }
-    return result::outOfMemory;
-}
-
-Result GlDevice::endStateBlock(std::uint32_t& token) {
-    if (!recording_) return result::invalidCall;
-    token = static_cast<std::uint32_t>(recording_ - blocks_) + 1;
-    recording_ = nullptr;
-    return result::ok;
-}
+Result GlDevice::endStateBlock(std::uint32_t& token) { return states_.endBlock(token); }
 
 // Applying a block only changes the kept values; the next draw translates them.
-Result GlDevice::applyStateBlock(std::uint32_t token) {
-    StateBlock* b = block(token);
-    if (!b || recording_) return result::invalidCall;
-    copyBlock(*b, states_);
-    return result::ok;
-}
+Result GlDevice::applyStateBlock(std::uint32_t token) { return states_.applyBlock(token); }
 
-Result GlDevice::captureStateBlock(std::uint32_t token) {
-    StateBlock* b = block(token);
-    if (!b || recording_) return result::invalidCall;
-    for (std::uint32_t s = 0; s < renderStateCount; ++s)
-        if (b->render[s]) b->values.render[s] = states_.render[s];
-    for (std::uint32_t stage = 0; stage < stageCount; ++stage) {
-        for (std::uint32_t t = 0; t < stageStateCount; ++t)
-            if (b->stage[stage][t]) b->values.stage[stage][t] = states_.stage[stage][t];
-        if (b->texture[stage]) b->values.texture[stage] = states_.texture[stage];
-    }
-    return result::ok;
-}
+Result GlDevice::captureStateBlock(std::uint32_t token) { return states_.captureBlock(token); }
 
-void GlDevice::copyBlock(const StateBlock& from, States& to) {
-    for (std::uint32_t s = 0; s < renderStateCount; ++s)
-        if (from.render[s]) to.render[s] = from.values.render[s];
-    for (std::uint32_t stage = 0; stage < stageCount; ++stage) {
-        for (std::uint32_t t = 0; t < stageStateCount; ++t)
-            if (from.stage[stage][t]) to.stage[stage][t] = from.values.stage[stage][t];
-        if (from.texture[stage]) to.texture[stage] = from.values.texture[stage];
-    }
-}
-
-Result GlDevice::deleteStateBlock(std::uint32_t token) {
-    StateBlock* b = block(token);
-    if (!b || recording_) return result::invalidCall;
-    b->used = false;
-    return result::ok;
-}
+Result GlDevice::deleteStateBlock(std::uint32_t token) { return states_.deleteBlock(token); }

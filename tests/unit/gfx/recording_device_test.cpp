@@ -313,66 +313,6 @@ TEST(RecordingDevice, BindsOnlyItsOwnResources) {
     EXPECT_EQ(first.textureId(0), 0u);
 }
 
-class StateBlocks : public ::testing::Test {
-protected:
-    // A block holding the z test, stage 0's colour operation and stage 0's texture.
-    std::uint32_t recordBlock(std::uint32_t zEnable, Texture* texture) {
-        std::uint32_t token = 0;
-        EXPECT_EQ(device.beginStateBlock(), result::ok);
-        device.setRenderState(RenderState::zEnable, zEnable);
-        device.setTextureStageState(0, TextureStageState::colorOp, 4);
-        device.setTexture(0, texture);
-        EXPECT_EQ(device.endStateBlock(token), result::ok);
-        return token;
-    }
-
-    RecordingDevice device;
-};
-
-TEST_F(StateBlocks, RecordingDoesNotApplyTheStates) {
-    device.setRenderState(RenderState::zEnable, 1);
-    const std::uint32_t token = recordBlock(0, nullptr);
-    EXPECT_NE(token, 0u);
-    EXPECT_EQ(device.renderState(RenderState::zEnable), 1u);
-    EXPECT_FALSE(device.textureStageState(0, TextureStageState::colorOp));
-    EXPECT_FALSE(device.recordingStateBlock());
-}
-
-TEST_F(StateBlocks, CaptureThenApplyRestoresTheCallersState) {
-    std::unique_ptr<Texture> atlas, callers;
-    device.createTexture(8, 8, 1, 0, Format::a4r4g4b4, Pool::managed, atlas);
-    device.createTexture(8, 8, 1, 0, Format::a4r4g4b4, Pool::managed, callers);
-    const std::uint32_t saved = recordBlock(0, atlas.get());
-    const std::uint32_t drawing = recordBlock(0, atlas.get());
-
-    device.setRenderState(RenderState::zEnable, 1);
-    device.setTexture(0, callers.get());
-    ASSERT_EQ(device.captureStateBlock(saved), result::ok);
-    ASSERT_EQ(device.applyStateBlock(drawing), result::ok);
-    EXPECT_EQ(device.renderState(RenderState::zEnable), 0u);
-    EXPECT_EQ(device.textureId(0), static_cast<RecordingTexture&>(*atlas).id());
-
-    ASSERT_EQ(device.applyStateBlock(saved), result::ok);
-    EXPECT_EQ(device.renderState(RenderState::zEnable), 1u);
-    EXPECT_EQ(device.textureId(0), static_cast<RecordingTexture&>(*callers).id());
-    // Never set before the capture: restored as 0.
-    EXPECT_EQ(device.textureStageState(0, TextureStageState::colorOp), 0u);
-}
-
-TEST_F(StateBlocks, MisuseIsRejected) {
-    std::uint32_t token = 0;
-    EXPECT_EQ(device.endStateBlock(token), invalidCall);
-    EXPECT_EQ(device.applyStateBlock(42), invalidCall);
-    EXPECT_EQ(device.captureStateBlock(42), invalidCall);
-    EXPECT_EQ(device.deleteStateBlock(42), invalidCall);
-    ASSERT_EQ(device.beginStateBlock(), result::ok);
-    EXPECT_EQ(device.beginStateBlock(), invalidCall);
-    ASSERT_EQ(device.endStateBlock(token), result::ok);
-    EXPECT_EQ(device.deleteStateBlock(token), result::ok);
-    EXPECT_EQ(device.deleteStateBlock(token), invalidCall);
-    EXPECT_EQ(device.stateBlockCount(), 0u);
-}
-
 TEST(CallLog, SharedLogShowsTheOrderAcrossDevices) {
     auto log = std::make_shared<CallLog>();
     RecordingDevice first(log), second(log), third(log);
