@@ -7,7 +7,9 @@ namespace overlayText {
 
 float scaleFor(TextSizing sizing, std::int32_t width, std::int32_t height) {
     if (sizing == TextSizing::fixedPixels || width <= 0 || height <= 0) return 1;
-    const float byHeight = std::max(static_cast<float>(height) / designHeight, smallestScale);
+    const auto lines = static_cast<float>(height);
+    const float byHeight =
+        std::max({lines / designHeight, std::min(1.0f, lines / fullHeight), smallestScale});
     const float widest = panelWidthShare * static_cast<float>(width) / widestPanelLine;
     return std::min(byHeight, widest);
 }

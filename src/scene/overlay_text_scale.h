@@ -6,14 +6,16 @@
 // about 1024 x 768: the Windows saver keeps them so (`fixedPixels`), and a
 // window of any size from a settings pane to a 4K screen scales them
 // (`fitsScreen`):
-//   - with the screen's height, 1 at 768 lines;
-//   - never below `smallestScale`, the least that is still read easily;
+//   - 1 from `fullHeight` to `designHeight` lines, as on Windows;
+//   - above, with the height; below, with the height too, down to
+//     `smallestScale`, the least that is still read easily;
 //   - never so large that the panel's widest line would leave the screen.
 // The preview's title is drawn as it is in either case.
 enum class TextSizing : std::uint8_t { fixedPixels, fitsScreen };
 
 namespace overlayText {
 constexpr float designHeight = 768;
+constexpr float fullHeight = 360;
 constexpr float smallestScale = 0.75f;
 // The widest line of planet facts at scale 1 (its 14-point font is 19 pixels
 // at 96 dots per inch), with room for its shadow and for the rounding of the

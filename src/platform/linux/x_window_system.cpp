@@ -102,7 +102,7 @@ WindowHandle XWindowSystem::createSaverWindow(const WindowRequest& request) {
     return window;
 }
 
-// The root: its events are selected beside the daemon's or the desktop's own.
+// The root itself, never made or destroyed by us.
 WindowHandle XWindowSystem::drawOnTarget(const hack::Placement& placement) {
     const Window window = placement.parent;
     XWindowAttributes current{};
@@ -223,9 +223,8 @@ bool XWindowSystem::destroyMessage(SaverWindow& window, WindowMessage& message) 
 bool XWindowSystem::closingKey(const XKeyEvent& key, WindowMessage& message) {
     SaverWindow* saved = find(key.window);
     char typed[4] = {};
-    KeySym symbol = 0;
     XKeyEvent copy = key;
-    const int length = XLookupString(&copy, typed, sizeof typed, &symbol, nullptr);
+    const int length = XLookupString(&copy, typed, sizeof typed, nullptr, nullptr);
     return saved && length == 1 && hack::closesOwnWindow(typed[0]) &&
            destroyMessage(*saved, message);
 }

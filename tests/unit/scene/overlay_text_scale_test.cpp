@@ -15,12 +15,15 @@ TEST(OverlayTextScale, GrowsWithTheScreenAndFitsItsWidth) {
         {TextSizing::fixedPixels, 3840, 2160, 1},
         {TextSizing::fixedPixels, 474, 266, 1},
         {TextSizing::fitsScreen, 1024, 768, 1},
+        {TextSizing::fitsScreen, 640, 480, 1},
+        {TextSizing::fitsScreen, 800, 360, 1},
         {TextSizing::fitsScreen, 1920, 1080, 1080.0f / 768},
         {TextSizing::fitsScreen, 3840, 2160, 2160.0f / 768},
-        // Settings panes: no smaller than still reads easily.
+        // Settings panes: smaller with them, no smaller than still reads easily.
+        {TextSizing::fitsScreen, 636, 357, 357.0f / 360},
+        {TextSizing::fitsScreen, 600, 300, 300.0f / 360},
         {TextSizing::fitsScreen, 474, 266, 0.75f},
-        {TextSizing::fitsScreen, 636, 357, 0.75f},
-        {TextSizing::fitsScreen, 400, 300, 0.75f},
+        {TextSizing::fitsScreen, 400, 300, 0.96f * 400 / 480},
         {TextSizing::fitsScreen, 320, 240, 0.96f * 320 / 480},
         // Tall and narrow: the width decides.
         {TextSizing::fitsScreen, 400, 2000, 0.96f * 400 / 480},
