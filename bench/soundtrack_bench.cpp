@@ -30,6 +30,7 @@ class NullMediaSystem : public MediaSystem {
 public:
     Result initialize() override { return result::ok; }
     void uninitialize() override {}
+    const char* initializeFailureText() const override { return "no media"; }
     Result createGraph(std::unique_ptr<MediaGraph>& graph) override {
         graph = std::make_unique<NullGraph>();
         return result::ok;

@@ -41,6 +41,8 @@ public:
     // undone by exactly one uninitialize.
     virtual Result initialize() = 0;
     virtual void uninitialize() = 0;
+    // What the user is told when initialize fails, in the runtime's own words.
+    virtual const char* initializeFailureText() const = 0;
     // A new, empty graph; `graph` stays empty on failure.
     virtual Result createGraph(std::unique_ptr<MediaGraph>& graph) = 0;
 };

@@ -20,8 +20,10 @@ public:
     Soundtrack& operator=(const Soundtrack&) = delete;
 
     bool hasPlayer() const { return player_ != nullptr; }
-    // The media runtime's answer; a failure is the caller's to report.
+    // The media runtime's answer; a failure is the caller's to report, in the
+    // runtime's words.
     Result initialiseMedia();
+    const char* mediaFailureText() const { return media_.initializeFailureText(); }
     // Makes the player and starts opening the chosen file. A file that does
     // not open means silence, never an error.
     void startPlayer(const SaverSettings& settings);

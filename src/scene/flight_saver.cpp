@@ -61,7 +61,6 @@ void FlightSaver::showDisplaySettings(WindowHandle owner) {
 // ---------------------------------------------------------------------------
 
 namespace {
-constexpr const char* mediaFailureText = "CoInitialize Failed!\r\n";
 constexpr const char* mediaFailureCaption = "Error";
 }  // namespace
 
@@ -77,7 +76,8 @@ Result FlightSaver::startSoundtrack() {
     if (soundtrack_.hasPlayer()) return result::ok;
     if (failed(soundtrack_.initialiseMedia())) {
         // The saver ends at the next message check; set-up carries on till then.
-        services().system.showErrorMessage(0, mediaFailureText, mediaFailureCaption);
+        services().system.showErrorMessage(0, soundtrack_.mediaFailureText(),
+                                           mediaFailureCaption);
         services().windows.postQuitMessage();
     }
     soundtrack_.startPlayer(settings_);

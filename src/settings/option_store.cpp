@@ -121,7 +121,10 @@ void OptionStore::reportDefault(std::size_t row, const char* program, const char
         std::fprintf(errors, "--%s needs a value; ", option);
     else
         std::fprintf(errors, "bad value \"%s\" for --%s; ", value, option);
-    if (settingForm::rows[row].kind == SettingKind::path)
+    // A blank path is the settings' own way of naming no file.
+    if (settingForm::rows[row].kind == SettingKind::path && std::strcmp(held.text, " ") == 0)
+        std::fprintf(errors, "using no file\n");
+    else if (settingForm::rows[row].kind == SettingKind::path)
         std::fprintf(errors, "using the default \"%s\"\n", held.text);
     else
         std::fprintf(errors, "using the default %u\n", static_cast<unsigned>(held.number));

@@ -44,6 +44,7 @@ public:
 
     Result initialize() override;
     void uninitialize() override;
+    const char* initializeFailureText() const override { return "the scripted runtime failed"; }
     Result createGraph(std::unique_ptr<MediaGraph>& graph) override;
 
     int count(const std::string& call) const;

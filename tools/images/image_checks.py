@@ -178,12 +178,13 @@ def check_label(name, rgba, problems):
     _fades_out(name, rgba, problems)
     alpha = rgba[..., 3]
     text = alpha > 0.9
-    if np.count_nonzero(text) < 40:
+    height, width = alpha.shape
+    if _share(text) < 0.01:
         problems.append(f"{name}: hardly any text")
         return
     rows, columns = np.nonzero(alpha > EMPTY)
     centre = ((columns.min() + columns.max()) / 2, (rows.min() + rows.max()) / 2)
-    if abs(centre[0] - 63.5) > 1.5 or abs(centre[1] - 15.5) > 2.5:
+    if abs(centre[0] - (width - 1) / 2) > width / 80 or abs(centre[1] - (height - 1) / 2) > height / 12:
         problems.append(f"{name}: text centred at {centre}, not in the middle")
     if rgba[text][:, :3].min() < 0.9:
         problems.append(f"{name}: the text is not white")

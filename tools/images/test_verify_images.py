@@ -93,7 +93,7 @@ def ring_like_saturn(data):
 
 
 def shifted_label(data):
-    return tga_bytes(np.roll(tga_pixels(data), 12, axis=1))
+    return tga_bytes(np.roll(tga_pixels(data), 48, axis=1))
 
 
 # (what is damaged, how, words the checker's report must contain)

@@ -37,9 +37,11 @@ bool findFont(const GlyphFontRequest& request, FcChar8*& file, int& index, FcPat
 
 class FreeTypeGlyphSurface : public GlyphSurface {
 public:
+    // noFontSaid: the rasterizer's, so that all its surfaces say it once.
     FreeTypeGlyphSurface(FT_Library library, std::uint32_t width, std::uint32_t height,
-                         std::uint32_t* pixels)
-        : library_(library), width_(width), height_(height), pixels_(pixels) {}
+                         std::uint32_t* pixels, std::FILE* messages, bool& noFontSaid)
+        : library_(library), width_(width), height_(height), pixels_(pixels),
+          messages_(messages), noFontSaid_(noFontSaid) {}
     ~FreeTypeGlyphSurface() override {
         if (face_) FT_Done_Face(face_);
     }
@@ -58,6 +60,7 @@ public:
         if (match) FcPatternDestroy(match);
         if (!opened) {
             face_ = nullptr;
+            sayNoFont();
             return false;
         }
         if (FT_Set_Pixel_Sizes(face_, 0, emPixels(request.height)) != 0) return false;
@@ -94,6 +97,12 @@ public:
     const std::uint32_t* pixels() override { return pixels_.get(); }
 
 private:
+    void sayNoFont() {
+        if (noFontSaid_) return;
+        noFontSaid_ = true;
+        std::fputs(FreeTypeGlyphRasterizer::noFontText, messages_);
+    }
+
     // A negative height is the em in pixels; a positive one the whole cell.
     FT_UInt emPixels(std::int32_t height) const {
         if (height < 0) return static_cast<FT_UInt>(-height);
@@ -116,13 +125,15 @@ private:
     FT_Library library_;
     std::int32_t width_, height_;
     std::unique_ptr<std::uint32_t[]> pixels_;
+    std::FILE* messages_;
+    bool& noFontSaid_;
     FT_Face face_ = nullptr;
     std::int32_t ascent_ = 0, cellHeight_ = 0;
 };
 
 }  // namespace
 
-FreeTypeGlyphRasterizer::FreeTypeGlyphRasterizer() {
+FreeTypeGlyphRasterizer::FreeTypeGlyphRasterizer(std::FILE* messages) : messages_(messages) {
     if (FT_Init_FreeType(&library_) != 0) library_ = nullptr;
 }
 
@@ -138,7 +149,7 @@ std::unique_ptr<GlyphSurface> FreeTypeGlyphRasterizer::createSurface(std::uint32
     if (!pixels) return nullptr;
     // Allocated without throwing: nothing may throw out of a binding.
     std::unique_ptr<GlyphSurface> surface(
-        new (std::nothrow) FreeTypeGlyphSurface(library_, width, height, pixels));
+        new (std::nothrow) FreeTypeGlyphSurface(library_, width, height, pixels, messages_, noFontSaid_));
     if (!surface) delete[] pixels;
     return surface;
 }

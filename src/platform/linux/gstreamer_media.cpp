@@ -5,12 +5,16 @@
 #include <cmath>
 #include <new>
 
+#include "platform/linux/playbin_worker.h"
+
 namespace {
 
 // DirectShow's answers, which the player's state machine knows.
 constexpr Result timedOut = makeResult(0x80004004);  // E_ABORT: still playing
 constexpr std::int32_t errorAbortEvent = 3;          // EC_ERRORABORT
 constexpr std::int32_t silentLevel = -10000;
+// Freeing a playing graph takes milliseconds; a hung device never frees it.
+constexpr gint64 endWaitMicroseconds = 300 * 1000;
 
 // playbin's GstPlayFlags: audio only, with its own volume element.
 constexpr guint audioFlag = 0x2, softVolumeFlag = 0x10;
@@ -24,13 +28,16 @@ Result fromStateChange(GstStateChangeReturn change) {
     return change == GST_STATE_CHANGE_FAILURE ? result::fail : result::ok;
 }
 
-// One playbin. Stopping takes it to READY, which closes the file and puts the
-// position back at the start; playing opens it again.
+// One playbin, whose state changes its worker makes; this thread only sets
+// the file and reads the state and the bus, which never wait. Stopping takes
+// it to READY, which closes the file and puts the position back at the start;
+// playing opens it again.
 class GStreamerGraph : public MediaGraph {
 public:
-    GStreamerGraph(GstElement* playbin, GstBus* bus) : playbin_(playbin), bus_(bus) {}
+    GStreamerGraph(GstElement* playbin, GstBus* bus, PlaybinWorker& worker)
+        : playbin_(playbin), bus_(bus), worker_(worker) {}
     ~GStreamerGraph() override {
-        gst_element_set_state(playbin_, GST_STATE_NULL);
+        worker_.letGo();
         gst_object_unref(bus_);
         gst_object_unref(playbin_);
     }
@@ -44,35 +51,23 @@ public:
         if (!uri) return result::fail;
         g_object_set(playbin_, "uri", uri, "flags", audioFlag | softVolumeFlag, nullptr);
         g_free(uri);
-        // Opening the file is immediate; finding its decoder goes on in the
-        // background, so a huge file costs no more here than a small one.
-        return fromStateChange(gst_element_set_state(playbin_, GST_STATE_PAUSED));
+        return asked(PlaybinWorker::Step::pause);
     }
     // The render has ended once the pause has taken hold, or failed.
     bool renderEnded(Result& rendered) override {
-        const GstStateChangeReturn change = gst_element_get_state(playbin_, nullptr, nullptr, 0);
+        GstStateChangeReturn change = GST_STATE_CHANGE_ASYNC;
+        if (!worker_.pauseAnswered(change)) return false;
+        if (change == GST_STATE_CHANGE_ASYNC)
+            change = gst_element_get_state(playbin_, nullptr, nullptr, 0);
         if (change == GST_STATE_CHANGE_ASYNC) return false;
         rendered = fromStateChange(change);
         return true;
     }
-    Result run() override {
-        return fromStateChange(gst_element_set_state(playbin_, GST_STATE_PLAYING));
-    }
-    Result stop() override {
-        return fromStateChange(gst_element_set_state(playbin_, GST_STATE_READY));
-    }
-    Result seekToStart() override {
-        GstState state = GST_STATE_NULL;
-        gst_element_get_state(playbin_, &state, nullptr, 0);
-        if (state <= GST_STATE_READY) return result::ok;  // nothing is open: at the start
-        const bool sought = gst_element_seek_simple(
-            playbin_, GST_FORMAT_TIME,
-            static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT), 0);
-        return sought ? result::ok : result::fail;
-    }
+    Result run() override { return asked(PlaybinWorker::Step::play); }
+    Result stop() override { return asked(PlaybinWorker::Step::ready); }
+    Result seekToStart() override { return asked(PlaybinWorker::Step::rewind); }
     Result setVolume(std::int32_t level) override {
-        g_object_set(playbin_, "volume", linearVolume(level), nullptr);
-        return result::ok;
+        return asked(PlaybinWorker::Step::volume, linearVolume(level));
     }
     // Takes the end or an error off the bus, and drops what came before it.
     Result pollCompletion(std::int32_t& eventCode) override {
@@ -86,11 +81,18 @@ public:
     }
 
 private:
+    Result asked(PlaybinWorker::Step step, double volume = 0) {
+        return worker_.ask(step, volume) ? result::ok : result::fail;
+    }
+
     GstElement* playbin_;
     GstBus* bus_;
+    PlaybinWorker& worker_;
 };
 
 }  // namespace
+
+GStreamerMediaSystem::~GStreamerMediaSystem() { PlaybinWorker::waitForAllEnded(endWaitMicroseconds); }
 
 Result GStreamerMediaSystem::initialize() {
     return gst_init_check(nullptr, nullptr, nullptr) ? result::ok : result::fail;
@@ -102,9 +104,15 @@ Result GStreamerMediaSystem::createGraph(std::unique_ptr<MediaGraph>& graph) {
     GstElement* playbin = gst_element_factory_make("playbin", nullptr);
     if (!playbin) return result::fail;
     gst_object_ref_sink(playbin);
+    PlaybinWorker* worker = PlaybinWorker::start(GST_ELEMENT(gst_object_ref(playbin)));
+    if (!worker) {
+        gst_object_unref(playbin);
+        return result::fail;
+    }
     GstBus* bus = gst_element_get_bus(playbin);
-    graph.reset(new (std::nothrow) GStreamerGraph(playbin, bus));
+    graph.reset(new (std::nothrow) GStreamerGraph(playbin, bus, *worker));
     if (!graph) {
+        worker->letGo();
         gst_object_unref(bus);
         gst_object_unref(playbin);
         return result::outOfMemory;

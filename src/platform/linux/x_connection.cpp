@@ -3,13 +3,18 @@
 #include <GL/glx.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
-unsigned long errorsSeen = 0;
+bool reportErrors = false;
 
-int countError(Display*, XErrorEvent*) {
-    ++errorsSeen;
+// With the debug output on, each refused request is named, for the end-to-end
+// tests: a window asked about after it was gone shows there.
+int noteError(Display*, XErrorEvent* error) {
+    if (reportErrors)
+        std::fprintf(stderr, "X error %d on request %d.%d\n", error->error_code,
+                     error->request_code, error->minor_code);
     return 0;
 }
 
@@ -45,7 +50,8 @@ bool XConnection::open(const char* displayName, bool drawsOnRoot) {
                      XDisplayName(displayName));
         return false;
     }
-    XSetErrorHandler(countError);
+    reportErrors = std::getenv("ORBIVANE_DEBUG_OUTPUT") != nullptr;
+    XSetErrorHandler(noteError);
     const int screen = DefaultScreen(display_);
     root_ = RootWindow(display_, screen);
     if (drawsOnRoot) {
@@ -82,5 +88,3 @@ bool XConnection::chooseRootVisual() {
 int XConnection::screenWidth() const { return DisplayWidth(display_, DefaultScreen(display_)); }
 
 int XConnection::screenHeight() const { return DisplayHeight(display_, DefaultScreen(display_)); }
-
-unsigned long XConnection::errorCount() { return errorsSeen; }

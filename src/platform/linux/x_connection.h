@@ -4,8 +4,9 @@
 
 // The process's one X connection, the GLX visual every window of ours is made
 // with (so a GL context can draw in it whatever visual the daemon's window has)
-// and its colormap; drawing on the root itself, the root's own visual. X errors are counted instead of ending the process: a
-// window the daemon destroys under us must not take the shutdown with it.
+// and its colormap; drawing on the root itself, the root's own visual. X
+// errors do not end the process: a window the daemon destroys under us must
+// not take the shutdown with it.
 class XConnection {
 public:
     XConnection() = default;
@@ -23,8 +24,6 @@ public:
     Colormap colormap() const { return colormap_; }
     int screenWidth() const;
     int screenHeight() const;
-    // X errors seen since start-up, for the tests of the bindings.
-    static unsigned long errorCount();
 
 private:
     bool chooseRootVisual();

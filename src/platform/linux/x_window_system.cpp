@@ -191,13 +191,8 @@ bool XWindowSystem::translate(const XEvent& event, WindowMessage& message) {
             return false;
         }
         case DestroyNotify: {
-            const Window destroyed = event.xdestroywindow.window;
-            for (int i = 0; i < windowCount_; ++i)
-                if (windows_[i].parent == destroyed) windows_[i].parentGone = true;
-            SaverWindow* saved = find(destroyed);
-            if (!saved) return false;
-            saved->gone = true;
-            return destroyMessage(*saved, message);
+            SaverWindow* saved = markGone(event.xdestroywindow.window);
+            return saved && destroyMessage(*saved, message);
         }
         case KeyPress:
             return closingKey(event.xkey, message);
@@ -210,6 +205,29 @@ bool XWindowSystem::translate(const XEvent& event, WindowMessage& message) {
         default:
             return false;
     }
+}
+
+// Ours, or null when the window is not; either way the windows that follow it
+// know their parent is gone.
+XWindowSystem::SaverWindow* XWindowSystem::markGone(Window destroyed) {
+    for (int i = 0; i < windowCount_; ++i)
+        if (windows_[i].parent == destroyed) windows_[i].parentGone = true;
+    SaverWindow* saved = find(destroyed);
+    if (saved) saved->gone = true;
+    return saved;
+}
+
+// Marks the windows whose DestroyNotify has come but waits in the queue,
+// leaving the events there.
+void XWindowSystem::markQueuedDestroys() {
+    XEvent none;
+    XCheckIfEvent(display_, &none, markIfDestroyed, reinterpret_cast<XPointer>(this));
+}
+
+Bool XWindowSystem::markIfDestroyed(Display*, XEvent* event, XPointer self) {
+    if (event->type == DestroyNotify)
+        reinterpret_cast<XWindowSystem*>(self)->markGone(event->xdestroywindow.window);
+    return False;
 }
 
 // A window is destroyed once, whichever way its end comes.
@@ -283,8 +301,12 @@ void XWindowSystem::showWindow(WindowHandle window, std::uint32_t) {
     if (!saved || !saved->isTarget) XMapRaised(display_, window);
 }
 
+// Asked before every frame. A frame drawn into a window that is gone makes
+// Mesa take the size of a window it cannot ask for from whatever its stack
+// holds, and clear gigabytes of frame buffer for seconds.
 bool XWindowSystem::windowExists(WindowHandle window) {
     if (window == 0) return false;
+    markQueuedDestroys();
     for (int i = 0; i < windowCount_; ++i) {
         if (windows_[i].window == window) return !windows_[i].gone;
         if (windows_[i].parent == window) return !windows_[i].parentGone;

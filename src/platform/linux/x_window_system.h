@@ -54,7 +54,8 @@ public:
     void killTimer(WindowHandle window, std::uint32_t id) override;
     void hideCursor() override;
     void showWindow(WindowHandle window, std::uint32_t command) override;
-    // Ours and the windows they follow, as their DestroyNotify says; any other is taken as there.
+    // Ours and the windows they follow, as their DestroyNotify says, read or
+    // still queued; any other is taken as there.
     bool windowExists(WindowHandle window) override;
 
     Rect screenToClient(WindowHandle window, const Rect& screenRect) override;
@@ -94,6 +95,9 @@ private:
     bool closingKey(const XKeyEvent& key, WindowMessage& message);
     WindowHandle drawOnTarget(const hack::Placement& placement);
     Rect ownWindowRect(const Rect& requested) const;
+    SaverWindow* markGone(Window destroyed);
+    void markQueuedDestroys();
+    static Bool markIfDestroyed(Display* display, XEvent* event, XPointer self);
     void followParent(Window parent, std::int32_t width, std::int32_t height);
     void wait();
     void setClipToWindow(WindowHandle window);

@@ -6,5 +6,6 @@ class DirectShowMediaSystem : public MediaSystem {
 public:
     Result initialize() override;
     void uninitialize() override;
+    const char* initializeFailureText() const override { return "CoInitialize Failed!\r\n"; }
     Result createGraph(std::unique_ptr<MediaGraph>& graph) override;
 };

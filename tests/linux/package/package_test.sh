@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: it installs and removes cleanly, its
 # files land where XScreenSaver looks for them, the hack is stripped and names
-# the soundtrack the package installs, its dependencies exist in Debian, and
+# the soundtrack the package installs, the command that adds it to a user's list
+# is on PATH as it is in the source tree, its dependencies exist in Debian, and
 # lintian reports nothing, not even its pedantic and informational tags.
 #
 # It installs into a root and dpkg database of its own (dpkg --root with its
 # own --admindir), never into the machine's, so parallel runs cannot clash and
 # nothing is left behind. The package has no maintainer scripts to run there.
-#   package_test.sh <package.deb>
+#   package_test.sh <package.deb> <orbivane-add-to-xscreensaver>
 set -euo pipefail
 
 deb="$(realpath -m "$1")"
+list_command_source="$2"
 failures=0
 check() {
   local what="$1"
@@ -45,6 +47,11 @@ check "its description is where XScreenSaver's settings read them" test -f "$con
 check "the description is well-formed XML" xmllint --noout "$config"
 check "the default soundtrack is installed" test -s "$root$soundtrack"
 check "the hack names that soundtrack" grep -qF "$soundtrack" "$hack"
+list_command="$root/usr/bin/orbivane-add-to-xscreensaver"
+check "the list command is on PATH, as in the source tree" cmp "$list_command" "$list_command_source"
+check "the list command runs" "$list_command" --help
+check "the list command's man page reads without warnings" \
+  bash -c "man --warnings -l '$root/usr/share/man/man1/orbivane-add-to-xscreensaver.1.gz' 2>&1 >/dev/null | (! grep .)"
 check "the licence is in the package's documents" test -s "$root/usr/share/doc/orbivane/copyright"
 check "the man page is in section 6 and reads without warnings" \
   bash -c "man --warnings -l '$root/usr/share/man/man6/orbivane.6.gz' 2>&1 >/dev/null | (! grep .)"

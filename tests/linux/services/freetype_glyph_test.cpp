@@ -1,6 +1,8 @@
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "platform/linux/freetype_glyph_rasterizer.h"
@@ -135,6 +137,37 @@ TEST(FreeTypeRasterizer, AFaceNobodyHasStillGetsAFont) {
     font.height = -16;
     EXPECT_TRUE(surface->selectFont(font)) << "fontconfig falls back to the default sans";
     EXPECT_GT(surface->measure('A').cx, 0);
+}
+
+// fontconfig configured with no font at all: every text is left out, and the
+// rasterizer says so once, however many surfaces and fonts ask.
+TEST(FreeTypeRasterizer, NoFontAtAllIsSaidOnce) {
+    FcConfig* usual = FcConfigReference(nullptr);
+    FcConfig* none = FcConfigCreate();
+    ASSERT_TRUE(FcConfigSetCurrent(none));
+    FcConfigDestroy(none);  // the current configuration holds it
+    std::FILE* messages = std::tmpfile();
+    ASSERT_NE(messages, nullptr);
+    {
+        FreeTypeGlyphRasterizer rasterizer(messages);
+        for (const FontCase& asked : fonts) {
+            std::unique_ptr<GlyphSurface> surface = rasterizer.createSurface(64, 64);
+            ASSERT_NE(surface, nullptr);
+            GlyphFontRequest font;
+            font.face = asked.face;
+            font.height = -asked.points;
+            EXPECT_FALSE(surface->selectFont(font)) << asked.face;
+            EXPECT_EQ(surface->measure('A').cx, 0) << "nothing to draw with";
+        }
+    }
+    FcConfigSetCurrent(usual);
+    FcConfigDestroy(usual);
+
+    std::rewind(messages);
+    char said[256] = {};
+    const std::size_t length = std::fread(said, 1, sizeof said - 1, messages);
+    std::fclose(messages);
+    EXPECT_EQ(std::string(said, length), FreeTypeGlyphRasterizer::noFontText);
 }
 
 }  // namespace

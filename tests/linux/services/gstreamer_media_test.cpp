@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <future>
 #include <cstdio>
 #include <string>
 #include <thread>
 
 #include "audio/audio_player.h"
 #include "platform/linux/gstreamer_media.h"
+#include "platform/linux/playbin_worker.h"
 
 // The GStreamer binding under the portable player. The tests run with an ALSA
 // null device as the default sink (the ctest environment gives them a home of
@@ -60,15 +62,19 @@ protected:
         return 0;
     }
 
-    // Waits for the render the player's open started; true when it rendered.
-    bool rendersWithin(AudioPlayer& player) {
+    // Waits for the render the player's open started; true when it ended,
+    // with its result.
+    bool renderEndsWithin(AudioPlayer& player, Result& rendered) {
         const auto end = Clock::now() + deadline;
-        Result rendered = result::fail;
         while (Clock::now() < end) {
-            if (player.finishOpening(rendered)) return succeeded(rendered);
+            if (player.finishOpening(rendered)) return true;
             std::this_thread::sleep_for(pollStep);
         }
         return false;
+    }
+    bool rendersWithin(AudioPlayer& player) {
+        Result rendered = result::fail;
+        return renderEndsWithin(player, rendered) && succeeded(rendered);
     }
 
     bool finishesWithin(AudioPlayer& player) {
@@ -101,12 +107,17 @@ TEST_F(GStreamerMedia, AShortMp3PlaysToItsEndAndPlaysAgainAfterARewind) {
     player.close();
 }
 
-TEST_F(GStreamerMedia, FilesThatCannotBeOpenedFailAtOnce) {
+// Opening happens off the caller's thread too, so such a file fails there.
+TEST_F(GStreamerMedia, FilesThatCannotBeOpenedNeverRender) {
     const std::string directory = scratch("directory");
     ::mkdir(directory.c_str(), 0700);
     for (const std::string& path : {scratch("missing.mp3"), directory, std::string(" ")}) {
         AudioPlayer player(media);
-        EXPECT_TRUE(failed(player.open(path.c_str()))) << path;
+        Result rendered = result::ok;
+        if (succeeded(player.open(path.c_str()))) {
+            ASSERT_TRUE(renderEndsWithin(player, rendered)) << path;
+            EXPECT_TRUE(failed(rendered)) << path;
+        }
         EXPECT_EQ(player.state(), AudioPlayer::State::Closed) << path;
         EXPECT_FALSE(player.hasFinished()) << path;
     }
@@ -128,21 +139,42 @@ TEST_F(GStreamerMedia, FilesThatCannotBeDecodedEndInAnErrorAndNeverFinish) {
     }
 }
 
-// A source that never delivers a byte: opening it must not wait for the
-// decoder, or a huge or slow file would hold up the frame loop.
-TEST_F(GStreamerMedia, OpeningDoesNotWaitForTheDecoder) {
-    const std::string fifo = scratch("silent.fifo");
+// Opening a FIFO blocks until a writer comes, here never: the player must not
+// wait for it when it opens the file, nor when it closes it. The player runs on
+// a thread of the test's own, so that one that waits fails instead of hanging.
+TEST_F(GStreamerMedia, AFileWhoseOpeningBlocksHoldsUpNeitherOpenNorClose) {
+    const std::string fifo = scratch("writerless.fifo");
     ::unlink(fifo.c_str());
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);  // a writer that stays quiet
-    ASSERT_GE(writer, 0);
-    {
+    Result opened = result::fail, played = result::ok, rendered = result::fail;
+    bool renderEnded = true;
+    std::promise<void> closed;
+    std::thread user([&] {
         AudioPlayer player(media);
-        EXPECT_EQ(player.open(fifo.c_str()), result::ok);
-        Result rendered = result::fail;
-        EXPECT_FALSE(player.finishOpening(rendered)) << "still looking for a decoder";
-        EXPECT_EQ(player.play(), audioResult::playNeedsStopped) << "nothing to play yet";
-        ::close(writer);  // the end of the data lets GStreamer's thread go
+        opened = player.open(fifo.c_str());
+        renderEnded = player.finishOpening(rendered);
+        played = player.play();
+        player.close();
+        closed.set_value();
+    });
+    const bool closedInTime =
+        closed.get_future().wait_for(deadline) == std::future_status::ready;
+    EXPECT_TRUE(closedInTime) << "open, play and close returned";
+
+    // A writer that comes and goes lets the opening go on, to the end of the
+    // data: the graph left behind is then freed.
+    bool freed = false;
+    for (int tries = 0; tries < 100 && !freed; ++tries) {
+        const int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+        freed = PlaybinWorker::waitForAllEnded(100 * 1000);
+    }
+    user.join();
+    EXPECT_TRUE(freed) << "the graph is freed once its file lets go";
+    if (closedInTime) {
+        EXPECT_EQ(opened, result::ok);
+        EXPECT_FALSE(renderEnded) << "still opening";
+        EXPECT_EQ(played, audioResult::playNeedsStopped) << "nothing to play yet";
     }
     ::unlink(fifo.c_str());
 }

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -34,6 +35,18 @@ std::string readDisplayNumber(int fd) {
         number += c;
     }
     return number;
+}
+
+// The system call the process's main thread waits in; -1 when it waits in none.
+long mainThreadCall(pid_t pid) {
+    char path[32];
+    std::snprintf(path, sizeof path, "/proc/%d/syscall", int(pid));
+    std::FILE* file = std::fopen(path, "r");
+    if (!file) return -1;
+    long call = -1;
+    if (std::fscanf(file, "%ld", &call) != 1) call = -1;  // "running"
+    std::fclose(file);
+    return call;
 }
 
 }  // namespace
@@ -141,6 +154,26 @@ bool HackProcess::waitFor(const char* text, double seconds, std::size_t from) {
     }
     return false;
 }
+
+bool HackProcess::stopBetweenFrames(double seconds) {
+    const double until = now() + seconds;
+    while (now() < until && running()) {
+        kill(pid_, SIGSTOP);
+        int status = 0;
+        if (waitpid(pid_, &status, WUNTRACED) != pid_) return false;
+        if (!WIFSTOPPED(status)) {
+            status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            return false;
+        }
+        const long call = mainThreadCall(pid_);
+        if (call == SYS_clock_nanosleep || call == SYS_nanosleep) return true;
+        resume();
+        usleep(1000);
+    }
+    return false;
+}
+
+void HackProcess::resume() { kill(pid_, SIGCONT); }
 
 int HackProcess::endWith(int signal, double limit, double& took) {
     const double start = now();

@@ -46,6 +46,10 @@ public:
     // false when the time ran out or the hack ended.
     bool waitFor(const char* text, double seconds, std::size_t from = 0);
     bool running();
+    // Stops the hack while its frame loop sleeps before its next frame, within
+    // the time; false, with the hack running, when it did not get there.
+    bool stopBetweenFrames(double seconds);
+    void resume();
     // Sends the signal (0: none, only waits) and waits up to `limit` seconds: the exit status
     // (-1 when it did not end) and how long it took.
     int endWith(int signal, double limit, double& took);

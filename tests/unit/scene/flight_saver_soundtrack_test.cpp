@@ -104,7 +104,7 @@ TEST(FlightSaverSoundtrack, AMediaRuntimeThatFailsShowsItsBoxAndEndsTheSaver) {
     rig.media.initializeResults.push(scriptedMedia::notInitialised);
     EXPECT_EQ(rig.saver.createSceneResources(), result::ok);
     ASSERT_EQ(rig.system.errorBoxes.size(), 1u);
-    EXPECT_EQ(rig.system.errorBoxes[0], "CoInitialize Failed!\r\n");
+    EXPECT_EQ(rig.system.errorBoxes[0], "the scripted runtime failed") << "in the runtime's words";
     EXPECT_EQ(rig.windows.quitPosts, 1);
     // Set-up carries on: the player is made, though nothing can play.
     EXPECT_TRUE(rig.saver.soundtrack().hasPlayer());

@@ -143,7 +143,7 @@ const OptionCase optionCases[] = {
     {{"--dust", "-"}, [](const OptionRun& r) { return r.record.showDust == 1; }, "bad value \"-\""},
     {{"--audio-path", tooLongPath.c_str()},
      [](const OptionRun& r) { return std::string(r.record.customAudioPath) == " "; },
-     "for --audio-path; using the default \" \""},
+     "for --audio-path; using no file\n"},
     {{"--default-audio", tooLongPath.c_str()},
      [](const OptionRun& r) { return std::string(r.record.defaultAudioPath) == soundtrack; },
      "using the default \"/usr/share/orbivane/orbivane-soundtrack.mp3\""},
