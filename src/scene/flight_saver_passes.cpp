@@ -229,10 +229,8 @@ void FlightSaver::drawLabels() {
         const PlanetRecord& record = planets[k];
         if (!record.glowShown) continue;
         const float r = record.radius;
-        // The Sun's label floats a third of its glow above it, a planet's 1.25 glows.
-        const float lift = record.glowSize / (k == body::sun ? 3.0f : 0.8f);
-        const gfx::Vector3 at{record.position.x, record.position.y + lift, record.position.z};
-        device.setTransform(gfx::TransformType::world, cameraFacing({r, r / 2, r / 2}, at));
+        device.setTransform(gfx::TransformType::world,
+                            cameraFacing({r, r / 2, r / 2}, labelCentre(record, k)));
         device.setMaterial(scene_.labelMaterial());
         drawSpriteQuad(slot::labelQuad, gfx::VertexFormat::textured, sizeof(TexturedVertex),
                        slot::firstLabel + k);

@@ -47,7 +47,7 @@ gfx::Light makeLight0() {
     gfx::Light light;
     light.type = gfx::LightType::directional;
     light.diffuse = gfx::ColorValue{1, 1, 1, 0};
-    light.direction = gfx::Vector3{0.3f, 0.1f, -0.9f};
+    light.direction = lightDirection;
     return light;
 }
 
