@@ -267,6 +267,28 @@ INSTANTIATE_TEST_SUITE_P(Keys, HackWindowCloses,
                              return std::string(info.param.name);
                          });
 
+// XScreenSaver's standard options: -display in place of $DISPLAY, and
+// -geometry for the size and place of a window of its own.
+TEST(Hack, TakesTheDisplayAndTheGeometryItIsGiven) {
+    VirtualDisplay x(640, 480);
+    ASSERT_TRUE(x.ready());
+    HackProcess hack(":9999", {"--window", "--display", x.name(), "--geometry", "300x200+10+20",
+                               "--mute"},
+                     nullptr);
+    ASSERT_TRUE(hack.waitFor("fps ", 60)) << hack.output();
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    ASSERT_TRUE(XQueryTree(x.display(), x.root(), &root, &parent, &children, &count));
+    ASSERT_EQ(count, 1u);
+    XWindowAttributes attributes{};
+    ASSERT_TRUE(XGetWindowAttributes(x.display(), children[0], &attributes));
+    XFree(children);
+    EXPECT_EQ(attributes.width, 300);
+    EXPECT_EQ(attributes.height, 200);
+    EXPECT_EQ(attributes.x, 10);
+    EXPECT_EQ(attributes.y, 20);
+}
+
 // Whether the process has its handler for the signal in place.
 bool catches(pid_t pid, int signal) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
