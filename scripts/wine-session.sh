@@ -84,11 +84,14 @@ wine_session_start_two_monitor_display() {
 # Starts an X server (the command, which must take -displayfd), keeps its
 # process id in the named variable and exports DISPLAY once the server answers.
 # A nested server shows itself on the DISPLAY it is started with.
+# -noreset: by default the server resets when its last client leaves, and drops
+# a client that connects meanwhile (xdpyinfo's check here, a daemon that has
+# just quit, a Wine session just ended), which a busy machine makes likely.
 wine_session_start_x_server() {
   local pid_variable="$1" number_file number
   shift
   number_file="$(mktemp)"
-  "$@" -displayfd 3 3>"$number_file" >/dev/null 2>&1 &
+  "$@" -noreset -displayfd 3 3>"$number_file" >/dev/null 2>&1 &
   printf -v "$pid_variable" '%s' "$!"
   number="$(wine_session_wait_for_number "$number_file" "$!")"
   rm -f "$number_file"
