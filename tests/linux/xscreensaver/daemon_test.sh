@@ -10,13 +10,14 @@ hack="$1"
 repo="$2"
 user=orbivane-test
 skip=77
-wait_steps=300  # of 0.1 s
 
 id -u "$user" >/dev/null 2>&1 || { echo "SKIP: no user $user (scripts/setup.sh adds it)"; exit $skip; }
 command -v xscreensaver >/dev/null || { echo "SKIP: no xscreensaver"; exit $skip; }
 
 # shellcheck source=../../../scripts/wine-session.sh
 source "$repo/scripts/wine-session.sh"
+# shellcheck source=daemon_user.sh
+source "$repo/tests/linux/xscreensaver/daemon_user.sh"
 work="$(mktemp -d)"
 daemon_pid=""
 finish() {
@@ -47,31 +48,8 @@ XRESOURCES
 chown -R "$user" "$work"
 chmod 755 "$work"
 
-as_user() {
-  runuser -u "$user" -- env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin "$@"
-}
-
-# The processes that descend from one, with their names.
-descendants() {
-  local pid child
-  for pid in "$@"; do
-    for child in $(pgrep -P "$pid" || true); do
-      printf '%s %s\n' "$child" "$(cat "/proc/$child/comm" 2>/dev/null)"
-      descendants "$child"
-    done
-  done
-}
 hack_pid() { descendants "$daemon_pid" | awk '$2 == "orbivane" {print $1; exit}'; }
 
-# Waits for the command to succeed; false when the time runs out.
-wait_until() {
-  local step
-  for ((step = 0; step < wait_steps; ++step)); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
 hack_running() { [[ -n "$(hack_pid)" ]]; }
 hack_gone() { [[ -z "$(hack_pid)" ]]; }
 fail() {
