@@ -8,6 +8,7 @@
 #include "core/resource_library.h"
 #include "gfx/types.h"
 #include "host/saver_host.h"
+#include "scene/overlay_text_scale.h"
 #include "scene/scene_resources.h"
 #include "scene/solar_scene.h"
 #include "settings/saver_settings.h"
@@ -45,6 +46,9 @@ public:
     Result advanceScene() override;
     Result renderScene() override;
 
+    // The Windows saver keeps the texts' pixel sizes; the hack sizes them to its window.
+    void sizeTexts(TextSizing sizing) { textSizing_ = sizing; }
+
     const SolarScene& scene() const { return scene_; }
     SaverSettings& settings() override { return settings_; }
     const Soundtrack& soundtrack() const { return soundtrack_; }
@@ -55,7 +59,7 @@ protected:
     // Device resources of the current screen.
     Result buildStaticGeometry();
     Result loadTextures();
-    // A picture drawn at many sizes (a name) gets its smaller levels too.
+    // A picture drawn at many sizes (a planet, a ring, a name) gets its smaller levels too.
     enum class TextureLevels { one, fullChain };
     Result loadTextureResource(int resourceId, int slotIndex,
                                TextureLevels levels = TextureLevels::one);
@@ -106,5 +110,6 @@ private:
     gfx::Light light0_;
     gfx::Matrix inverseView_;  // of the camera, taken once per frame
     char frameRateText_[32] = {};
+    TextSizing textSizing_ = TextSizing::fixedPixels;
     Soundtrack soundtrack_;
 };
