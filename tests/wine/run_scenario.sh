@@ -107,19 +107,32 @@ echo "scenario $* on DISPLAY=$DISPLAY, WINEDLLOVERRIDES=$WINEDLLOVERRIDES"
 # Pictures a scenario saves land in its work directory.
 windows_build="$(cd "$windows_build" && pwd)"
 cd "$work"
-# Runs the driver with the given scenario arguments; returns its status.
+# The driver's answer: its verdict line when it wrote one, else its exit status.
+# Wine ends a process whose exit is slow (a loaded machine) with SIGKILL, which
+# loses the exit code of a driver that had finished its checks.
+driver_verdict() {
+  local output="$1" status="$2" failed
+  failed="$(sed -n 's/^verdict: \([0-9]*\) failed checks\r*$/\1/p' "$output" | tail -n 1)"
+  [[ -n "$failed" ]] || return "$status"
+  (((status == 0) == (failed == 0))) ||
+    echo "scenario: the driver ended with status $status after its verdict"
+  ((failed == 0))
+}
+
+# Runs the driver with the given scenario arguments; returns its answer.
 run_driver() {
+  local driver_status=0 output="$work/driver.out"
   if [[ -n "$debug_log" ]]; then
-    local driver_status=0
     ORBIVANE_DEBUG_LOG="$(wine_session_windows_path "$debug_log")" \
       WINEDEBUG="$debug_channels" \
       timeout "$scenario_timeout" "$WINE_SESSION_WINE" "$windows_build/saver_driver.exe" "$@" \
-      2>"$debug_log" || driver_status=$?
+      2>"$debug_log" | tee "$output" || driver_status=$?
     grep -a "Orbivane" "$debug_log" || true
-    return "$driver_status"
   else
-    timeout "$scenario_timeout" "$WINE_SESSION_WINE" "$windows_build/saver_driver.exe" "$@"
+    timeout "$scenario_timeout" "$WINE_SESSION_WINE" "$windows_build/saver_driver.exe" "$@" |
+      tee "$output" || driver_status=$?
   fi
+  driver_verdict "$output" "$driver_status"
 }
 
 # The user's hive is the template's again, as a new account's would be; the
