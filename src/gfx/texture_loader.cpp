@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "gfx/jpeg_reader.h"
+#include "gfx/mip_chain.h"
 #include "gfx/tga_reader.h"
 
 namespace gfx {
@@ -17,26 +18,35 @@ Result decodeImage(const void* data, std::uint32_t size, Image& image) {
                                       : readTga(bytes, size, image);
 }
 
-Result copyPixels(const Image& image, Texture& texture) {
+Result copyPixels(const Image& image, Texture& texture, std::uint32_t level) {
     LockedRect locked;
-    const Result r = texture.lockRect(0, locked, 0);
+    const Result r = texture.lockRect(level, locked, 0);
     if (failed(r)) return r;
     const std::size_t rowBytes = std::size_t{image.width} * sizeof(std::uint32_t);
     if (!locked.bits || locked.pitch < 0 || static_cast<std::size_t>(locked.pitch) < rowBytes) {
-        texture.unlockRect(0);
+        texture.unlockRect(level);
         return result::fail;
     }
     auto* target = static_cast<std::uint8_t*>(locked.bits);
     for (std::uint32_t y = 0; y < image.height; ++y, target += locked.pitch) {
         std::memcpy(target, image.row(y), rowBytes);
     }
-    return texture.unlockRect(0);
+    return texture.unlockRect(level);
 }
 
-}  // namespace
+// Level 0 is the image; each further one halves the level above.
+Result copyLevels(Image& image, std::uint32_t levels, Texture& texture) {
+    for (std::uint32_t level = 0;; ++level) {
+        const Result r = copyPixels(image, texture, level);
+        if (failed(r) || level + 1 == levels) return r;
+        Image smaller;
+        if (!halveImage(image, smaller)) return result::fail;
+        image = std::move(smaller);
+    }
+}
 
-Result createTextureFromFileInMemory(Device& device, const void* data, std::uint32_t size,
-                                     std::unique_ptr<Texture>& texture) {
+Result createTexture(Device& device, const void* data, std::uint32_t size, bool fullChain,
+                     std::unique_ptr<Texture>& texture) {
     texture.reset();
     Image image;
     Result r = decodeImage(data, size, image);
@@ -44,13 +54,27 @@ Result createTextureFromFileInMemory(Device& device, const void* data, std::uint
 
     std::unique_ptr<Texture> created;
     const std::uint32_t format = image.hasAlpha ? Format::a8r8g8b8 : Format::x8r8g8b8;
-    r = device.createTexture(image.width, image.height, 1, 0, format, Pool::managed, created);
+    const std::uint32_t levels = fullChain ? fullChainLevels(image.width, image.height) : 1;
+    r = device.createTexture(image.width, image.height, levels, 0, format, Pool::managed, created);
     if (failed(r)) return r;
     if (!created) return result::fail;
-    r = copyPixels(image, *created);
+    r = copyLevels(image, levels, *created);
     if (failed(r)) return r;
     texture = std::move(created);
     return result::ok;
+}
+
+}  // namespace
+
+Result createTextureFromFileInMemory(Device& device, const void* data, std::uint32_t size,
+                                     std::unique_ptr<Texture>& texture) {
+    return createTexture(device, data, size, false, texture);
+}
+
+Result createMipmappedTextureFromFileInMemory(Device& device, const void* data,
+                                              std::uint32_t size,
+                                              std::unique_ptr<Texture>& texture) {
+    return createTexture(device, data, size, true, texture);
 }
 
 }  // namespace gfx

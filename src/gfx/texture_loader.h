@@ -18,4 +18,11 @@ namespace gfx {
 Result createTextureFromFileInMemory(Device& device, const void* data, std::uint32_t size,
                                      std::unique_ptr<Texture>& texture);
 
+// The same with every smaller level down to 1 x 1 (MipLevels 0 with a box mip
+// filter), for a picture drawn at many sizes: each level is the one above
+// averaged 2 x 2, colour weighted by alpha.
+Result createMipmappedTextureFromFileInMemory(Device& device, const void* data,
+                                              std::uint32_t size,
+                                              std::unique_ptr<Texture>& texture);
+
 }  // namespace gfx

@@ -33,12 +33,17 @@ void PinnedClock::nextFrame() {
     reading_ = readingOfFrame(frame_);
 }
 
+void PinnedClock::startAgain() {
+    origin_ = reading_;
+    frame_ = 0;
+}
+
 std::int64_t PinnedClock::readingOfFrame(std::uint64_t frame) const {
-    if (frame <= holdFrames) return runUpStart_;
+    if (frame <= holdFrames) return origin_ + runUpStart_;
     const std::uint64_t steps = frame - holdFrames;
     const std::int64_t played = ticksOf(stepSeconds) * static_cast<std::int64_t>(
                                                            std::min<std::uint64_t>(steps, 1u << 30));
-    return std::min(moment_, runUpStart_ + played);
+    return origin_ + std::min(moment_, runUpStart_ + played);
 }
 
 std::optional<double> pinnedMomentFromText(const char* text) {

@@ -25,14 +25,18 @@ public:
 
     // Moves to the reading of the next frame.
     void nextFrame();
+    // For a flight made anew from the current reading (after a device reset):
+    // the run-up plays again, to the same moment of the new flight.
+    void startAgain();
     // True once the readings have reached the moment and stay there.
-    bool standing() const { return reading_ == moment_; }
+    bool standing() const { return reading_ == origin_ + moment_; }
 
 private:
     std::int64_t readingOfFrame(std::uint64_t frame) const;
 
     std::int64_t moment_;  // microseconds
     std::int64_t runUpStart_;
+    std::int64_t origin_ = 0;  // the reading the flight starts from
     std::uint64_t frame_ = 0;
     std::int64_t reading_ = 0;
 };

@@ -98,10 +98,16 @@ bool SaverHost::prepareOutputForDrawing(ScreenOutput& output) {
         errorPending_ = true;
         return true;
     }
-    if (failed(createSceneResources()))
+    if (failed(createSceneResources())) {
         errorPending_ = true;
-    else
-        output.resourcesAcquired = true;
+        return true;
+    }
+    output.resourcesAcquired = true;
+    if (pinnedClock_) {
+        // The scene flies anew from here: the same moment, then its report, again.
+        pinnedClock_->startAgain();
+        pinnedFramesPresented_ = 0;
+    }
     return true;
 }
 

@@ -132,3 +132,8 @@ void buildCatalogue(Catalogue& catalogue) {
     for (int i = 0; i < body::count; ++i) writePlanet(i, catalogue.planets[i]);
     catalogue.labelMaterial = plainMaterial({0.5f, 0.5f, 0.4f, 1.0f});
 }
+
+gfx::Vector3 labelCentre(const PlanetRecord& record, int index) {
+    const float lift = record.glowSize / (index == body::sun ? 3.0f : 0.8f);
+    return {record.position.x, record.position.y + lift, record.position.z};
+}

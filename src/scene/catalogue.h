@@ -56,3 +56,10 @@ struct Catalogue {
 
 // Writes every catalogue value; the flare's placed fields are left as they are.
 void buildCatalogue(Catalogue& catalogue);
+
+// The way light 0 travels: every body is lit from the opposite side.
+constexpr gfx::Vector3 lightDirection{0.3f, 0.1f, -0.9f};
+
+// Where a body's name label floats: a third of the Sun's glow above the Sun, 1.25
+// glows above a planet. The label is 4 radii wide and 1 high.
+gfx::Vector3 labelCentre(const PlanetRecord& record, int index);

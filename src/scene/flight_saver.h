@@ -55,7 +55,10 @@ protected:
     // Device resources of the current screen.
     Result buildStaticGeometry();
     Result loadTextures();
-    Result loadTextureResource(int resourceId, int slotIndex);
+    // A picture drawn at many sizes (a name) gets its smaller levels too.
+    enum class TextureLevels { one, fullChain };
+    Result loadTextureResource(int resourceId, int slotIndex,
+                               TextureLevels levels = TextureLevels::one);
     void createFonts();
     void releaseFonts();
 

@@ -53,6 +53,12 @@ constexpr StateGroup clampedAddressing =
 constexpr StateGroup wrappedAddressing =
     states({{StateKind::stage0, TextureStageState::addressU, gfx::TextureAddress::wrap},
             {StateKind::stage0, TextureStageState::addressV, gfx::TextureAddress::wrap}});
+// A name is drawn from far and small to near and large: blending its two
+// nearest levels keeps it a soft word far off and crisp up close.
+constexpr StateGroup mipmapsBlended =
+    states({{StateKind::stage0, TextureStageState::mipFilter, gfx::TextureFilter::linear}});
+constexpr StateGroup mipmapsOff =
+    states({{StateKind::stage0, TextureStageState::mipFilter, gfx::TextureFilter::none}});
 constexpr StateGroup colourTimesDiffuse =
     states({{StateKind::stage0, TextureStageState::colorOp, gfx::TextureOp::modulate},
             {StateKind::stage0, TextureStageState::colorArg1, gfx::TextureArg::texture},
@@ -216,22 +222,20 @@ void FlightSaver::drawFlares() {
 void FlightSaver::drawLabels() {
     gfx::Device& device = *currentDevice();
     // Labels are unlit: the light stays off from the flare pass.
-    applyStates(device, {blendAdd, depthOn});
+    applyStates(device, {blendAdd, depthOn, mipmapsBlended});
     const auto& planets = scene_.planets();
     for (const PlanetDistance& entry : scene_.drawOrder()) {
         const int k = entry.index;
         const PlanetRecord& record = planets[k];
         if (!record.glowShown) continue;
         const float r = record.radius;
-        // The Sun's label floats a third of its glow above it, a planet's 1.25 glows.
-        const float lift = record.glowSize / (k == body::sun ? 3.0f : 0.8f);
-        const gfx::Vector3 at{record.position.x, record.position.y + lift, record.position.z};
-        device.setTransform(gfx::TransformType::world, cameraFacing({r, r / 2, r / 2}, at));
+        device.setTransform(gfx::TransformType::world,
+                            cameraFacing({r, r / 2, r / 2}, labelCentre(record, k)));
         device.setMaterial(scene_.labelMaterial());
         drawSpriteQuad(slot::labelQuad, gfx::VertexFormat::textured, sizeof(TexturedVertex),
                        slot::firstLabel + k);
     }
-    applyStates(device, {depthOff, blendOff});
+    applyStates(device, {depthOff, blendOff, mipmapsOff});
 }
 
 void FlightSaver::drawDust() {

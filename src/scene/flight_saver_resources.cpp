@@ -47,7 +47,7 @@ gfx::Light makeLight0() {
     gfx::Light light;
     light.type = gfx::LightType::directional;
     light.diffuse = gfx::ColorValue{1, 1, 1, 0};
-    light.direction = gfx::Vector3{0.3f, 0.1f, -0.9f};
+    light.direction = lightDirection;
     return light;
 }
 
@@ -176,21 +176,25 @@ Result FlightSaver::loadTextures() {
     if (failed(ring)) return ring;
     table.emptyRange(slot::firstLabel, slot::firstLabel + 9);
     for (int k = 0; k < 10; ++k) {
-        const Result r = loadTextureResource(labels[k], slot::firstLabel + k);
+        const Result r =
+            loadTextureResource(labels[k], slot::firstLabel + k, TextureLevels::fullChain);
         if (failed(r)) return r;
     }
     return result::ok;
 }
 
 // A missing or empty resource leaves the slot empty, which reads as E_FAIL.
-Result FlightSaver::loadTextureResource(int resourceId, int slotIndex) {
+Result FlightSaver::loadTextureResource(int resourceId, int slotIndex, TextureLevels levels) {
     const std::uint8_t* data = nullptr;
     std::size_t size = 0;
     if (resources_.find(textureResourceType, resourceId, data, size) && size > 0 &&
         size <= UINT32_MAX) {
         std::unique_ptr<gfx::Texture> texture;
-        const Result r = gfx::createTextureFromFileInMemory(
-            *currentDevice(), data, static_cast<std::uint32_t>(size), texture);
+        const auto bytes = static_cast<std::uint32_t>(size);
+        const Result r =
+            levels == TextureLevels::fullChain
+                ? gfx::createMipmappedTextureFromFileInMemory(*currentDevice(), data, bytes, texture)
+                : gfx::createTextureFromFileInMemory(*currentDevice(), data, bytes, texture);
         if (failed(r)) return r;
         current()[slotIndex].hold(std::move(texture));
     }

@@ -1,5 +1,6 @@
 // libFuzzer target: any bytes given to the texture loader, which tells JPEG
-// from TGA by content and decodes either into a texture of the recording device.
+// from TGA by content and decodes either into a texture of the recording device,
+// with one level and with the whole chain of smaller ones.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,5 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
+    std::unique_ptr<gfx::Texture> chain;
+    const Result chained = gfx::createMipmappedTextureFromFileInMemory(
+        device, data, static_cast<std::uint32_t>(size), chain);
+    if (succeeded(chained) != succeeded(r) || succeeded(chained) != (chain != nullptr)) std::abort();
     return 0;
 }

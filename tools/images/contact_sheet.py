@@ -110,7 +110,7 @@ class Sheet:
         self.caption(MARGIN, "Name labels (194-203), over a grey backdrop")
         width, height = 192, 48
         for index, name in enumerate(LABELS):
-            image = self.open(f"label_{name}.tga").convert("RGBA").resize((width, height))
+            image = self.open(f"label_{name}.tga").convert("RGBA").resize((width, height), Image.LANCZOS)
             x = MARGIN + (index % 5) * (width + MARGIN)
             y = self.y + CAPTION + (index // 5) * (height + 8)
             self.paste(image, x, y, over=(96, 100, 110, 255))

@@ -63,6 +63,16 @@ def _band_contrast_unlit(rgb, body):
     return seen.mean(axis=1).std() / seen.mean()
 
 
+# The Earth's body colour passes all of the blue but 0.4 of red and green: land
+# in natural colours turns violet through it, so its map must be made for it.
+LAND_SHARE = 0.1
+
+
+def _seen_land(rgb):
+    seen = rgb * np.array(as_drawn.BODIES["earth"])
+    return seen[..., 1] > seen[..., 2]
+
+
 def check_body(name, body, rgb, problems):
     wrap = np.abs(rgb[:, 0] - rgb[:, -1]).mean()
     inner = np.abs(rgb[:, 1:] - rgb[:, :-1]).mean()
@@ -76,6 +86,9 @@ def check_body(name, body, rgb, problems):
     if not BODY_LOOKS[body](rgb.reshape(-1, 3).mean(axis=0), rgb):
         problems.append(f"{name}: does not look like {body} (mean colour "
                         f"{np.round(rgb.reshape(-1, 3).mean(axis=0), 3).tolist()})")
+    if body == "Earth" and _share(_seen_land(rgb)) < LAND_SHARE:
+        problems.append(f"{name}: hardly any land shows green or brown in the saver's light "
+                        f"({_share(_seen_land(rgb)):.3f} of the map), the rest turns violet")
     if body in GIANTS and _band_contrast_unlit(rgb, body) < BAND_CONTRAST:
         problems.append(f"{name}: flat in the saver's light (its bands differ by "
                         f"{_band_contrast_unlit(rgb, body):.3f} of its brightness away "
@@ -116,18 +129,28 @@ def _soft(profile, steepest):
     return (-np.diff(profile)).max() <= steepest * profile.max()
 
 
-# The flare sprites add their light to the screen: a lens ghost is a faint filled
-# disc that fades out over a good part of its radius, never a drawn ring, and the
-# burst's centre is a soft bloom, not a flat white top.
+def _even_disc(profile):
+    """Its light never grows outwards (beyond a level of rounding) and its centre is
+    nearly its brightest: a filled disc, not a drawn ring."""
+    return np.diff(profile).max() <= 1 / 255 and profile[0] >= 0.8 * profile.max()
+
+
+# The planet glow is a rim of light round the disc (its edge at r 0.69 to 0.76),
+# gone well before the sprite's edge. The Sun's corona is gone a third of the way
+# out, so the Sun mid-screen leaves the sky round it black; its steepest fall is
+# the Sun's own limb. The flare sprites add their light to the screen: a lens
+# ghost is a faint even disc with a soft edge, never a drawn ring nor a bright
+# smudge, and the burst's centre is a soft bloom, not a flat white top.
 SPRITE_SHAPES = {
     "planet glow": lambda a, rgba: a(0.72).mean() > 0.25
-    and a(0.72).mean() > a(0.8).mean() > a(0.88).mean() and _soft(_brightness(rgba), 0.12),
+    and a(0.72).mean() > a(0.8).mean() > a(0.88).mean() and a(0.85).mean() < 0.3 * a(0.72).mean()
+    and _soft(_brightness(rgba), 0.12),
     "Sun glow": lambda a, rgba: rgba[rgba.shape[0] // 2, rgba.shape[1] // 2, :3].min() > 0.95
-    and _warm_halo(rgba) and a(0.0).mean() > a(0.3).mean() > a(0.8).mean()
-    and _soft(_brightness(rgba), 0.2),
-    "flare circle": lambda a, rgba: _brightness(rgba).max() < 0.2
-    and _brightness(rgba)[0] > 0.25 * _brightness(rgba).max()
-    and _brightness(rgba).argmax() > 30 and _soft(_brightness(rgba), 0.12),
+    and _warm_halo(rgba) and a(0.0).mean() > a(0.1).mean() > a(0.2).mean()
+    and _brightness(rgba)[30:].max() < 1 / 255 and _soft(_brightness(rgba), 0.25),
+    "flare circle": lambda a, rgba: _brightness(rgba).max() < 0.04
+    and _even_disc(_brightness(rgba))
+    and _soft(_brightness(rgba), 0.12),
     "flare burst": lambda a, rgba: 0.4 < a(0.0).mean() < 0.8 and a(0.03).mean() < 0.85 * a(0.0).mean()
     and a(0.1).std() > 0.5 * a(0.1).mean() and a(0.5).mean() < 0.01,
     "dust": lambda a, rgba: a(0.0).mean() > 0.9 and a(0.5).mean() < 0.05,
@@ -136,7 +159,7 @@ SPRITE_SHAPES = {
 
 def _warm_halo(rgba):
     size = rgba.shape[0]
-    halo = rgba[size // 2, int(size * 0.62), :3]
+    halo = rgba[size // 2, int(size * 0.55), :3]   # r = 0.1, out of the core
     return halo[0] > halo[2] + 0.3
 
 
@@ -178,12 +201,13 @@ def check_label(name, rgba, problems):
     _fades_out(name, rgba, problems)
     alpha = rgba[..., 3]
     text = alpha > 0.9
-    if np.count_nonzero(text) < 40:
+    height, width = alpha.shape
+    if _share(text) < 0.01:
         problems.append(f"{name}: hardly any text")
         return
     rows, columns = np.nonzero(alpha > EMPTY)
     centre = ((columns.min() + columns.max()) / 2, (rows.min() + rows.max()) / 2)
-    if abs(centre[0] - 63.5) > 1.5 or abs(centre[1] - 15.5) > 2.5:
+    if abs(centre[0] - (width - 1) / 2) > width / 80 or abs(centre[1] - (height - 1) / 2) > height / 12:
         problems.append(f"{name}: text centred at {centre}, not in the middle")
     if rgba[text][:, :3].min() < 0.9:
         problems.append(f"{name}: the text is not white")

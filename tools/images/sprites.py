@@ -10,17 +10,21 @@ from blend import mix, smoothstep
 SEED = 137
 FADE_OUT = (0.80, 0.94)        # every sprite is gone beyond this radius
 
-# A haze that starts at the disc's edge and thins out, so it frames the disc
-# instead of drawing a second rim round it.
-PLANET_GLOW = dict(limb=0.70, reach=0.15, strength=0.32)
+# Light that hugs the disc's edge (the disc covers r < 0.69 to 0.76, by body) and
+# is gone soon after: a rim of light in the glow's colour, not a coloured ring.
+PLANET_GLOW = dict(limb=0.69, reach=0.075, strength=0.32)
 SUN_CORE = (1.0, 1.0, 0.97)
 SUN_HALO = (1.0, 0.84, 0.50)
 SUN_RIM = (1.0, 0.55, 0.20)
-SUN_CORE_RADIUS = 0.06         # about the Sun itself: 10 of the glow's 200 units
-# The flares add their light (their blend takes the destination as it is), so
-# they stay faint: at full strength they would wash the screen out round the Sun.
-# A lens ghost is a faint soft disc, a little brighter towards its edge.
-FLARE_GHOST = dict(centre=0.30, edge=(0.20, 0.62), fade=(0.56, 0.82), peak=0.09)
+SUN_CORE_RADIUS = 0.055        # the Sun itself: 10 of the glow's 200 units
+# A bright corona close round the core that is gone a third of the way out, so
+# the Sun mid-screen leaves the sky round it as black as the star field.
+SUN_CORONA = ((0.50, 0.045), (0.22, 0.10))     # (strength, reach) of its two parts
+# The flares add their light (their blend takes the destination as it is), and
+# their places and colours are the program's: a lens ghost is a faint, soft,
+# even disc, so a ghost in the dark with the Sun off screen reads as nothing
+# drawn, neither a ring nor a smudge.
+FLARE_GHOST = dict(fade=(0.30, 0.80), peak=0.022)
 FLARE_RAYS = 28
 DUST_RADIUS = 0.22
 
@@ -47,22 +51,22 @@ def planet_glow(x, y):
 
 
 def sun_glow(x, y):
-    """A white core that shades smoothly into a yellow, then orange halo."""
+    """A white core that shades into a yellow, then orange corona close round it."""
     r = np.hypot(x, y)
     core = np.exp(-(r / SUN_CORE_RADIUS) ** 2)
-    halo = 0.60 * np.exp(-r / 0.08) + 0.35 * np.exp(-r / 0.20)
+    (inner, inner_reach), (outer, outer_reach) = SUN_CORONA
+    halo = inner * np.exp(-r / inner_reach) + outer * np.exp(-(r / outer_reach) ** 2)
     alpha = np.clip(core + halo, 0, 1) * window(r)
-    warm = smoothstep(0.05, 0.6, r)
+    warm = smoothstep(0.04, 0.25, r)
     halo_colour = mix(SUN_HALO, SUN_RIM, warm)
     return mix(halo_colour, SUN_CORE, core), alpha
 
 
 def flare_circle(x, y):
-    """A lens ghost: a faint disc, brighter towards its soft edge."""
+    """A lens ghost: a faint even disc with a soft edge."""
     r = np.hypot(x, y)
     g = FLARE_GHOST
-    rise = g["centre"] + (1 - g["centre"]) * smoothstep(*g["edge"], r)
-    return white(g["peak"] * rise * (1 - smoothstep(*g["fade"], r)) * window(r))
+    return white(g["peak"] * (1 - smoothstep(*g["fade"], r)) * window(r))
 
 
 def flare_burst(x, y):

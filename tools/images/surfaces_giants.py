@@ -32,21 +32,35 @@ SATURN_BANDS = ((-90, (0.58, 0.55, 0.46)), (-72, (0.66, 0.60, 0.48)), (-58, (0.8
                 (15, (0.64, 0.52, 0.37)), (21, (0.60, 0.49, 0.35)), (28, (0.94, 0.85, 0.63)),
                 (37, (0.70, 0.60, 0.45)), (47, (0.90, 0.80, 0.60)), (59, (0.70, 0.62, 0.48)),
                 (74, (0.64, 0.60, 0.52)), (90, (0.58, 0.58, 0.55)))
-URANUS_BANDS = ((-90, (0.86, 0.98, 1.00)), (-68, (0.80, 0.96, 1.00)), (-58, (0.40, 0.58, 0.64)),
-                (-46, (0.68, 0.92, 1.00)), (-32, (0.38, 0.56, 0.62)), (-18, (0.64, 0.89, 0.98)),
-                (-4, (0.44, 0.64, 0.70)), (10, (0.66, 0.90, 0.99)), (24, (0.36, 0.54, 0.60)),
-                (38, (0.62, 0.86, 0.95)), (54, (0.36, 0.53, 0.58)), (70, (0.56, 0.80, 0.88)),
-                (90, (0.62, 0.84, 0.92)))
+
+
+def _pale_cyan(blue):
+    """Uranus's haze: its pure blue material shows the blue alone, which carries
+    the bands; red and green keep the map cyan where it is seen as it is."""
+    return (0.50 * blue, 0.88 * blue, blue)
+
+
+# Belts and zones in the blue channel, well below its top, so a lit disc keeps
+# them instead of washing out into one flat blue; the sunlit south pole's hood
+# is the brightest.
+URANUS_BANDS = tuple((lat, _pale_cyan(blue)) for lat, blue in (
+    (-90, 0.95), (-70, 0.92), (-60, 0.45), (-52, 0.88), (-42, 0.34), (-32, 0.80),
+    (-20, 0.40), (-8, 0.74), (4, 0.32), (16, 0.78), (28, 0.36), (40, 0.82),
+    (54, 0.42), (68, 0.74), (90, 0.66)))
 URANUS_STORMS = ((np.radians(-38), 1.9, (0.10, 0.05)), (np.radians(30), -0.6, (0.08, 0.04)))
-NEPTUNE_BANDS = ((-90, (0.12, 0.18, 0.50)), (-62, (0.10, 0.16, 0.44)), (-48, (0.26, 0.40, 1.00)),
-                 (-30, (0.12, 0.20, 0.52)), (-12, (0.28, 0.45, 1.00)), (8, (0.26, 0.42, 0.96)),
-                 (24, (0.12, 0.21, 0.54)), (40, (0.24, 0.38, 0.92)), (62, (0.11, 0.18, 0.46)),
-                 (90, (0.14, 0.22, 0.54)))
+URANUS_CLOUD = (0.92, 1.0, 1.0)
+URANUS_DARK_SPOT = dict(latitude=np.radians(22), longitude=2.4, size=(0.18, 0.07),
+                        colour=_pale_cyan(0.12))
+# Neptune's zones stay below the blue channel's top too; its belts, dark spots
+# and white streaks carry the picture.
+NEPTUNE_BANDS = tuple((lat, (0.28 * blue, 0.48 * blue, blue)) for lat, blue in (
+    (-90, 0.36), (-62, 0.30), (-48, 0.82), (-30, 0.32), (-12, 0.80), (8, 0.74),
+    (24, 0.32), (40, 0.74), (62, 0.30), (90, 0.40)))
 DARK_SPOT = dict(latitude=np.radians(-22), longitude=-1.2, size=(0.32, 0.14),
-                 colour=(0.04, 0.07, 0.22), cloud=(0.92, 0.95, 1.0))
+                 colour=(0.04, 0.07, 0.12), cloud=(0.92, 0.95, 1.0))
 # A second, smaller dark spot on the far side, so one is in sight more often.
 SMALL_DARK_SPOT = dict(latitude=np.radians(-54), longitude=1.9, size=(0.14, 0.07))
-STREAKS = (0.90, 0.94, 1.0)
+STREAKS = (0.62, 0.80, 1.0)
 
 
 def _bent_latitude(directions, noise, amount, scale):
@@ -87,10 +101,15 @@ def saturn(directions):
 def uranus(directions):
     noise = Noise(URANUS_SEED)
     colour = ramp(_bent_latitude(directions, noise, 2.5, 2.0), URANUS_BANDS)
-    colour *= (1 + 0.05 * _zonal_streaks(directions, noise, 14.0))[..., None]
-    for lat, lon, size in URANUS_STORMS:
-        storm = _oval(directions, dict(latitude=lat, longitude=lon, size=size))
-        colour = mix(colour, (0.92, 1.0, 1.0), 0.9 * (1 - smoothstep(0.3, 1.0, storm)))
+    colour *= (1 + 0.08 * _zonal_streaks(directions, noise, 14.0))[..., None]
+    spot = 1 - smoothstep(0.6, 1.1, _oval(directions, URANUS_DARK_SPOT))
+    colour = mix(colour, URANUS_DARK_SPOT["colour"], 0.9 * spot)
+    storms = [dict(latitude=lat, longitude=lon, size=size) for lat, lon, size in URANUS_STORMS]
+    # A bright cloud rides on the dark spot's poleward edge, as on Neptune.
+    storms.append(dict(URANUS_DARK_SPOT, latitude=URANUS_DARK_SPOT["latitude"] + 0.11,
+                       size=(0.12, 0.025)))
+    for storm in storms:
+        colour = mix(colour, URANUS_CLOUD, 0.9 * (1 - smoothstep(0.3, 1.0, _oval(directions, storm))))
     return np.clip(colour, 0, 1)
 
 

@@ -4,6 +4,7 @@ and polar caps; grey cratered Mercury; Venus' veil of cloud; Pluto with its hear
 Seeded per body."""
 import numpy as np
 
+import as_drawn
 import continents
 import craters
 from blend import mix, ramp, smoothstep
@@ -13,9 +14,23 @@ from noise import Noise
 EARTH_SEED, MARS_SEED, MERCURY_SEED, VENUS_SEED, PLUTO_SEED = 148, 147, 150, 149, 135
 
 COAST_ROUGHNESS = 2.2             # degrees the coasts wander from the outlines
-DEEP_SEA, SHALLOW_SEA = (0.03, 0.11, 0.34), (0.09, 0.32, 0.58)
-FOREST, GRASS, DESERT = (0.16, 0.36, 0.13), (0.36, 0.45, 0.20), (0.76, 0.64, 0.42)
-TUNDRA, MOUNTAIN, ICE = (0.46, 0.44, 0.36), (0.46, 0.38, 0.28), (0.93, 0.95, 0.98)
+
+
+def _through_earth_colour(seen):
+    """The map colour that the saver, multiplying the map by the Earth's body
+    colour (as_drawn.py), shows as `seen` in full light: land that reads brown and
+    green instead of the violet that natural colours would turn into."""
+    return tuple(min(1.0, c / body) for c, body in zip(seen, as_drawn.BODIES["earth"]))
+
+
+# As seen in full light; the Earth's body colour lets no more than 0.4 of red and
+# green through, so ice and clouds are a pale blue-grey at best.
+DEEP_SEA, SHALLOW_SEA = (_through_earth_colour(c) for c in ((0.02, 0.06, 0.30), (0.04, 0.15, 0.46)))
+FOREST, GRASS, DESERT = (_through_earth_colour(c) for c in
+                         ((0.08, 0.17, 0.06), (0.17, 0.23, 0.08), (0.34, 0.28, 0.15)))
+TUNDRA, MOUNTAIN, ICE = (_through_earth_colour(c) for c in
+                         ((0.21, 0.21, 0.17), (0.24, 0.20, 0.14), (0.40, 0.40, 0.62)))
+CLOUD = ICE
 
 MARS_RAMP = ((-1.0, (0.36, 0.20, 0.13)), (-0.2, (0.55, 0.28, 0.16)), (0.2, (0.73, 0.38, 0.20)),
              (1.0, (0.84, 0.55, 0.34)))
@@ -70,7 +85,7 @@ def earth(directions):
     cloud = _normalised_noise(noise.warped(directions * np.array([2.2, 3.5, 2.2]) + 90.0, 6, 1.6))
     cover = 0.2 * np.exp(-(lat / 10) ** 2) + 0.35 * np.exp(-((np.abs(lat) - 58) / 12) ** 2)
     clouds = smoothstep(0.0 - cover, 2.2 - cover, cloud) ** 1.5 * 0.8
-    return mix(surface, (0.97, 0.97, 0.98), clouds)
+    return mix(surface, CLOUD, clouds)
 
 
 def mars(directions):

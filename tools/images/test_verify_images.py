@@ -78,6 +78,24 @@ def hard_white_disc(data):
     return tga_bytes(rgba, kind=10)
 
 
+def natural_land(data):
+    """The Earth with its land's blue raised to its green, as natural colours have it."""
+    rgb = decoded(data).copy()
+    rgb[..., 2] = np.maximum(rgb[..., 2], rgb[..., 1])
+    return jpeg_bytes(rgb, subsampling=0)
+
+
+def hazy(data):
+    """The Sun glow under a wide orange haze, which lifts the sky round the Sun."""
+    rgba = tga_pixels(data).astype(float)
+    t = (np.arange(rgba.shape[0]) + 0.5) / rgba.shape[0] * 2 - 1
+    r = np.hypot(*np.meshgrid(t, t))
+    haze = 255 * 0.35 * np.exp(-r / 0.2) * (r < 0.8)
+    rgba[..., :3] = np.where((rgba[..., 3] == 0)[..., None], (255, 140, 50), rgba[..., :3])
+    rgba[..., 3] = np.maximum(rgba[..., 3], haze)
+    return tga_bytes(np.rint(rgba).astype(np.uint8), kind=10)
+
+
 def washed_out(data):
     """The map with its contrast cut to a tenth round its mean colour."""
     rgb = decoded(data).astype(float)
@@ -93,7 +111,7 @@ def ring_like_saturn(data):
 
 
 def shifted_label(data):
-    return tga_bytes(np.roll(tga_pixels(data), 12, axis=1))
+    return tga_bytes(np.roll(tga_pixels(data), 48, axis=1))
 
 
 # (what is damaged, how, words the checker's report must contain)
@@ -101,6 +119,7 @@ FAULTS = (
     (("DDS", 110), mirror_face, "seam between"),
     (("DDS", 157), mirror_face, "seam between"),
     (("DDS", 148), half_map, "seam at the wrap"),
+    (("DDS", 148), natural_land, "turns violet"),
     (("DDS", 150), pinched_pole, "north pole is pinched"),
     (("DDS", 146), lambda data: picture("DDS", 147), "does not look like Jupiter"),
     (("DDS", 138), lambda data: picture("DDS", 144), "does not look like Neptune"),
@@ -119,6 +138,13 @@ FAULTS = (
     (("DDS", 143), lambda data: radial_sprite(512, lambda r: np.clip(1.3 - 4 * r, 0, 1)),
      "shape of the flare burst"),
     (("DDS", 141), hard_white_disc, "shape of the Sun glow"),
+    (("DDS", 141), hazy, "shape of the Sun glow"),
+    # A lens ghost bright enough to read as a smudge in the dark.
+    (("DDS", 142), lambda data: radial_sprite(128, lambda r: 0.2 * (1 - np.clip((r - 0.3) / 0.5, 0, 1))),
+     "shape of the flare circle"),
+    # A wide haze round the planet instead of a rim of light.
+    (("DDS", 137), lambda data: radial_sprite(128, lambda r: 0.32 * np.exp(-(np.maximum(r - 0.7, 0) / 0.15) ** 2)),
+     "shape of the planet glow"),
     (("DDS", 151), lambda data: tga_bytes(np.rot90(tga_pixels(data)).copy()), "rows differ"),
     (("DDS", 151), ring_like_saturn, "hidden where it crosses Saturn"),
     (("DDS", 144), washed_out, "flat in the saver's light"),

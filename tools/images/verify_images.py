@@ -30,6 +30,9 @@ SPRITES = {137: ("planet glow", 2, 128), 141: ("Sun glow", 10, 512),
            179: ("dust", 2, 128)}
 SATURN = 145
 RING = {151: (2, 64)}
+# Four times the size the resource table lists (128 x 32): the label is drawn
+# 4r x r on screen whatever its image, and a near name needs the texels.
+LABEL_SIZE = (512, 128)
 LABELS = {201: "Sun", 200: "Pluto", 199: "Neptune", 202: "Uranus", 203: "Saturn",
           196: "Jupiter", 197: "Mars", 195: "Earth", 194: "Venus", 198: "Mercury"}
 BITMAPS = {153: (218, 289, 8), 165: (54, 96, None)}
@@ -130,7 +133,7 @@ def check_ring_crossing_saturn(pictures, problems):
 def check_labels(pictures, problems):
     seen = {}
     for number, name in LABELS.items():
-        rgba = read_tga(pictures, number, 2, (128, 32), problems)
+        rgba = read_tga(pictures, number, 2, LABEL_SIZE, problems)
         if rgba is None:
             continue
         check_label(f"DDS {number} ({name})", rgba, problems)

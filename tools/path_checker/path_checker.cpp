@@ -58,17 +58,26 @@ void describeFigures(const CheckReport& report, const Catalogue& catalogue, std:
         }
         out << "\n";
     };
-    out << "  visits seen lit / whole on screen:";
+    out << "  visits seen lit / whole on screen / as a ball / with a name cut:";
     for (const VisitLook& look : seen.visits) {
         out << " " << catalogue.planets[look.body].name << " " << std::lround(look.lit * 100) << "/"
-            << std::lround(look.whole * 100) << " %";
+            << std::lround(look.whole * 100) << "/" << std::lround(look.phase * 100) << "/"
+            << std::lround(look.nameCut * 100) << " %";
     }
     out << "\n";
     visit("worst visit seen lit:", seen.lit);
     visit("worst visit whole on screen:", seen.whole);
+    visit("worst visit seen as a ball:", seen.phase);
+    visit("worst visit with a name cut:", seen.nameCut);
+    out << "  a large disc on screen: " << seen.discShare * 100 << " % of the flight at factor "
+        << seen.discFactor << ", " << seen.openingDiscShare * 100
+        << " % of the first two minutes at the first-run speed\n";
     out << "  longest still: " << seen.longestStill << " s from t = " << seen.stillTime
         << " at factor " << seen.stillFactor << "; panel's planet on screen "
-        << seen.panelShare * 100 << " % at factor " << seen.panelFactor << "\n";
+        << seen.panelShare * 100 << " % at factor " << seen.panelFactor << ", while typing "
+        << seen.typingShare * 100 << " %";
+    if (seen.typingShare < 1) out << " at factor " << seen.typingFactor;
+    out << "\n";
 }
 
 }  // namespace
@@ -121,21 +130,22 @@ std::string compositionTable(const std::vector<PathFigures>& paths) {
     std::ostringstream out;
     out << std::fixed << std::setprecision(2);
     out << std::left << std::setw(22) << "path" << std::right;
-    for (int r = 0; r < count; ++r) out << std::setw(8) << rules[r].heading;
+    for (int r = 0; r < count; ++r) out << std::setw(9) << rules[r].heading;
     out << "\n" << std::left << std::setw(22) << "limit" << std::right;
     for (int r = 0; r < count; ++r) {
         std::ostringstream limit;
         limit << (rules[r].atLeast ? ">=" : "<=") << std::fixed << std::setprecision(2)
-              << rules[r].limit;
-        out << std::setw(8) << limit.str();
+              << rules[r].limit << (rules[r].goal ? "*" : "");
+        out << std::setw(9) << limit.str();
     }
     out << "\n";
     for (const PathFigures& path : paths) {
         out << std::left << std::setw(22) << cameraPathFileName(path.facts->resourceId) << std::right;
-        for (int r = 0; r < count; ++r) out << std::setw(8) << rules[r].figure(path.figures);
+        for (int r = 0; r < count; ++r) out << std::setw(9) << rules[r].figure(path.figures);
         out << "\n";
     }
     for (int r = 0; r < count; ++r) out << "  " << rules[r].heading << ": " << rules[r].meaning << "\n";
+    out << "  *: a goal, measured but not yet a limit the flights are held to\n";
     return out.str();
 }
 

@@ -44,7 +44,7 @@ struct VisitShare {
 struct VisitLook {
     int body;
     float enterTime;   // path seconds at factor 1
-    float lit, whole;  // shares, as in VisitShare
+    float lit, whole, phase, nameCut;  // shares, as in VisitShare
 };
 
 // What a viewer sees, the worst of the six camera speeds for each figure.
@@ -52,6 +52,11 @@ struct CompositionFigures {
     std::vector<VisitLook> visits;  // every visit, at factor 1
     VisitShare lit;    // of a visit's time in view, the share the lit side faces the eye
     VisitShare whole;  // of a visit's time, the share the planet is whole on screen
+    VisitShare phase;  // of a visit's time, the share it is seen as a ball, lit from aside
+    VisitShare nameCut{0};  // of a visit's time, the share a readable name is cut by an edge
+    float discShare = 1;    // of the flight, with a large disc on screen
+    float discFactor = 0;
+    float openingDiscShare = 1;  // the same over the first two minutes at the first-run speed
     float flareShare = 0;       // of the flight, with the full flare in the middle of the screen
     float labelClashShare = 0;  // with two readable labels overlapping
     float labelCutShare = 0;    // with a readable label cut by a screen edge
@@ -60,6 +65,8 @@ struct CompositionFigures {
     float stillFactor = 0;
     float panelShare = 1;  // of the panel's time, the share its planet is on screen
     float panelFactor = 0;
+    float typingShare = 1;  // of the typing's time, the share its planet is on screen
+    float typingFactor = 0;
 };
 
 struct CheckReport {

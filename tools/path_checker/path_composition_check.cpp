@@ -6,8 +6,10 @@
 #include <iterator>
 #include <sstream>
 
+#include "gfx/d3dx.h"
 #include "gfx/vector_math.h"
 #include "scene_run.h"
+#include "screen_labels.h"
 #include "screen_view.h"
 
 namespace pathcheck {
@@ -18,17 +20,38 @@ constexpr float nearRadii = 8;          // the ticker's near zone: the planet is
 constexpr float visitRadii = 12;        // the disc a sixth of the screen height or more: the subject
 constexpr float fullFlareScale = 1;     // of sqrt 2 at most: the flare at 70 % of its size or more
 constexpr float middleShare = 0.5f;     // the middle half of the screen, each way
-constexpr float readableLabelPixels = 8;  // label height; its letters are about half of it
 constexpr float stillPixels = 2;        // movement a viewer does not see
 constexpr float spinRate = 1.0f / 6;    // radians per second, every planet
 constexpr float pixelsPerRadian = screenHeight;  // near the centre of the screen
+constexpr float discPixels = 40;        // radius of a disc that reads as a world (the Sun: its core)
+constexpr double openingSeconds = 120;  // what a viewer sees every time the saver starts
+constexpr float ballFrom = 30, ballTo = 80;  // phase angles in degrees at which a planet reads as a ball
+constexpr float degreesPerRadian = 57.2957795f;
 
 // A visit: the eye within visitRadii of a planet, coming within its near zone.
 struct VisitTally {
     bool inside = false, near = false;
     double start = 0;
-    long frames = 0, seen = 0, litSeen = 0, whole = 0;
+    long frames = 0, seen = 0, litSeen = 0, whole = 0, ball = 0, nameCut = 0;
 };
+
+// The phase angle at a planet seen from the eye, in degrees: between the way
+// towards light 0 and the way to the eye.
+float phaseAngle(const gfx::Vector3& planet, const gfx::Vector3& eye) {
+    gfx::Vector3 towardsLight, towardsEye;
+    gfx::vec3Normalize(towardsLight, -1.0f * lightDirection);
+    gfx::vec3Normalize(towardsEye, eye - planet);
+    return std::acos(std::clamp(gfx::dot(towardsLight, towardsEye), -1.0f, 1.0f)) * degreesPerRadian;
+}
+
+// The cursor stands behind the last typed character while a body's lines are typed.
+bool isTyping(const InfoTicker& ticker) {
+    if (!ticker.enabled || ticker.intensity <= 0) return false;
+    for (const auto& line : ticker.lines) {
+        if (std::memchr(line, '_', InfoTicker::lineCapacity) != nullptr) return true;
+    }
+    return false;
+}
 
 // One body's place on the screen in the frame a still stretch began.
 struct BodyPlace {
@@ -38,14 +61,18 @@ struct BodyPlace {
 
 class CompositionRun {
 public:
-    CompositionRun(float factor, CompositionFigures& figures) : factor_(factor), figures_(figures) {}
+    CompositionRun(float factor, CompositionFigures& figures)
+        : factor_(factor), figures_(figures), firstRun_(factor == SaverSettings{}.cameraSpeed) {}
 
     void measure(const SolarScene& scene, double time) {
         const ScreenView view(scene.flight().eyePosition(), scene.flight().lookAtPoint());
         ++frames_;
-        tallyVisits(scene, view, time);
+        const LabelFrame labels = readableLabels(scene, view);
+        if (labels.clash) ++clashFrames_;
+        if (labels.cut) ++cutFrames_;
+        tallyVisits(scene, view, time, labels);
         if (fullFlareInMiddle(scene, view)) ++flareFrames_;
-        tallyLabels(scene, view);
+        tallyDiscs(scene, view, time);
         tallyStillness(scene, view, time);
         tallyPanel(scene, view);
     }
@@ -57,6 +84,21 @@ public:
         figures_.flareShare = std::max(figures_.flareShare, flareFrames_ / frames);
         figures_.labelClashShare = std::max(figures_.labelClashShare, clashFrames_ / frames);
         figures_.labelCutShare = std::max(figures_.labelCutShare, cutFrames_ / frames);
+        if (discFrames_ / frames < figures_.discShare) {
+            figures_.discShare = discFrames_ / frames;
+            figures_.discFactor = factor_;
+        }
+        if (firstRun_) {
+            figures_.openingDiscShare =
+                static_cast<float>(openingDiscFrames_) / static_cast<float>(std::max(1L, openingFrames_));
+        }
+        if (typingFrames_ > 0) {
+            const float share = static_cast<float>(typingSeen_) / static_cast<float>(typingFrames_);
+            if (share < figures_.typingShare) {
+                figures_.typingShare = share;
+                figures_.typingFactor = factor_;
+            }
+        }
         if (panelFrames_ > 0) {
             const float share = static_cast<float>(panelSeen_) / static_cast<float>(panelFrames_);
             if (share < figures_.panelShare) {
@@ -67,7 +109,8 @@ public:
     }
 
 private:
-    void tallyVisits(const SolarScene& scene, const ScreenView& view, double time) {
+    void tallyVisits(const SolarScene& scene, const ScreenView& view, double time,
+                     const LabelFrame& labels) {
         const gfx::Vector3& sun = scene.planets()[body::sun].position;
         for (int i = body::sun + 1; i < body::count; ++i) {
             const PlanetRecord& planet = scene.planets()[i];
@@ -80,9 +123,12 @@ private:
             if (!visit.inside) visit = VisitTally{true, false, time};
             visit.near = visit.near || d < nearRadii * planet.radius;
             ++visit.frames;
+            if (labels.cut) ++visit.nameCut;
             if (view.sphereWhole(planet.position, planet.radius)) ++visit.whole;
             if (!view.sphereSeen(planet.position, planet.radius)) continue;
             ++visit.seen;
+            const float phase = phaseAngle(planet.position, view.eye());
+            if (phase >= ballFrom && phase <= ballTo) ++visit.ball;
             if (gfx::dot(sun - planet.position, view.eye() - planet.position) > 0) ++visit.litSeen;
         }
     }
@@ -93,11 +139,35 @@ private:
         visit.inside = false;
         if (!visit.near) return;
         const float lit = visit.seen > 0 ? static_cast<float>(visit.litSeen) / visit.seen : 0;
-        const float whole = static_cast<float>(visit.whole) / static_cast<float>(visit.frames);
+        const auto frames = static_cast<float>(visit.frames);
+        const float whole = static_cast<float>(visit.whole) / frames;
+        const float ball = static_cast<float>(visit.ball) / frames;
+        const float nameCut = static_cast<float>(visit.nameCut) / frames;
         const float start = static_cast<float>(visit.start / factor_);
-        if (factor_ == 1) figures_.visits.push_back({i, start, lit, whole});
+        if (factor_ == 1) figures_.visits.push_back({i, start, lit, whole, ball, nameCut});
         if (lit < figures_.lit.share) figures_.lit = {lit, i, start};
         if (whole < figures_.whole.share) figures_.whole = {whole, i, start};
+        if (ball < figures_.phase.share) figures_.phase = {ball, i, start};
+        if (nameCut > figures_.nameCut.share) figures_.nameCut = {nameCut, i, start};
+    }
+
+    // Some body shows a disc a viewer reads as a world: its middle on the screen and
+    // its radius discPixels or more (the Sun's radius is that of its glow's bright core).
+    static bool largeDiscShown(const SolarScene& scene, const ScreenView& view) {
+        for (const PlanetRecord& planet : scene.planets()) {
+            if (view.onScreen(planet.position) &&
+                view.discRadius(planet.position, planet.radius) >= discPixels)
+                return true;
+        }
+        return false;
+    }
+
+    void tallyDiscs(const SolarScene& scene, const ScreenView& view, double time) {
+        const bool shown = largeDiscShown(scene, view);
+        if (shown) ++discFrames_;
+        if (!firstRun_ || time >= openingSeconds) return;
+        ++openingFrames_;
+        if (shown) ++openingDiscFrames_;
     }
 
     static bool fullFlareInMiddle(const SolarScene& scene, const ScreenView& view) {
@@ -108,35 +178,6 @@ private:
         view.project(scene.planets()[body::sun].position, x, y);
         return std::fabs(x - screenWidth / 2) <= middleShare * screenWidth / 2 &&
                std::fabs(y - screenHeight / 2) <= middleShare * screenHeight / 2;
-    }
-
-    // The label pass's placement: 4r by r, lifted a third of the Sun's glow or 1.25 planet
-    // glows. A label counts when it is readable and some of it is on the screen.
-    static bool labelRect(const PlanetRecord& record, int k, const ScreenView& view,
-                          ScreenRect& rect) {
-        const float lift = record.glowSize / (k == body::sun ? 3.0f : 0.8f);
-        const gfx::Vector3 at{record.position.x, record.position.y + lift, record.position.z};
-        ScreenRect onScreen;
-        return record.glowShown && view.facingQuad(at, 2 * record.radius, record.radius / 2, rect) &&
-               rect.height() >= readableLabelPixels && clipToScreen(rect, onScreen);
-    }
-
-    void tallyLabels(const SolarScene& scene, const ScreenView& view) {
-        ScreenRect rects[body::count];
-        bool shown[body::count];
-        for (int k = 0; k < body::count; ++k) shown[k] = labelRect(scene.planets()[k], k, view, rects[k]);
-        bool clash = false, cut = false;
-        for (int a = 0; a < body::count; ++a) {
-            if (!shown[a]) continue;
-            cut = cut || cutByEdge(rects[a]);
-            ScreenRect partA, partB;
-            clipToScreen(rects[a], partA);
-            for (int b = a + 1; b < body::count; ++b) {
-                clash = clash || (shown[b] && clipToScreen(rects[b], partB) && overlaps(partA, partB));
-            }
-        }
-        if (clash) ++clashFrames_;
-        if (cut) ++cutFrames_;
     }
 
     static BodyPlace placeOf(const PlanetRecord& planet, const ScreenView& view) {
@@ -200,13 +241,19 @@ private:
         if (!panelShows(ticker)) return;
         ++panelFrames_;
         const PlanetRecord& planet = scene.planets()[ticker.currentBody];
-        if (view.sphereSeen(planet.position, planet.radius)) ++panelSeen_;
+        const bool seen = view.sphereSeen(planet.position, planet.radius);
+        if (seen) ++panelSeen_;
+        if (!isTyping(ticker)) return;
+        ++typingFrames_;
+        if (view.onScreen(planet.position)) ++typingSeen_;
     }
 
     float factor_;
     CompositionFigures& figures_;
     long frames_ = 0, flareFrames_ = 0, clashFrames_ = 0, cutFrames_ = 0;
-    long panelFrames_ = 0, panelSeen_ = 0;
+    long panelFrames_ = 0, panelSeen_ = 0, typingFrames_ = 0, typingSeen_ = 0;
+    long discFrames_ = 0, openingFrames_ = 0, openingDiscFrames_ = 0;
+    bool firstRun_;
     VisitTally visits_[body::count];
     bool haveStill_ = false;
     ScreenView stillView_{{0, 0, 0}, {0, 0, 1}};
@@ -233,6 +280,11 @@ float labelClash(const CompositionFigures& f) { return f.labelClashShare; }
 float labelCut(const CompositionFigures& f) { return f.labelCutShare; }
 float longestStill(const CompositionFigures& f) { return f.longestStill; }
 float panelShare(const CompositionFigures& f) { return f.panelShare; }
+float discShare(const CompositionFigures& f) { return f.discShare; }
+float openingDiscShare(const CompositionFigures& f) { return f.openingDiscShare; }
+float nameCut(const CompositionFigures& f) { return f.nameCut.share; }
+float phaseShare(const CompositionFigures& f) { return f.phase.share; }
+float typingShare(const CompositionFigures& f) { return f.typingShare; }
 
 // What most viewers of a random moment of the flight should not meet.
 const CompositionRule rules[] = {
@@ -251,6 +303,18 @@ const CompositionRule rules[] = {
     {"still", "the longest time in which nothing on screen moves (s)", 3, false, longestStill},
     // The panel speaks of the planet in front of the viewer.
     {"panel", "the panel's time with its planet on screen", 0.6f, true, panelShare},
+    // A world on screen nearly all the time, not a thin band of dots in the stars.
+    {"disc", "the flight with a disc of 40 px radius or more on screen", 0.85f, true, discShare, true},
+    {"disc2m", "the first two minutes at the first-run speed with such a disc", 0.85f, true,
+     openingDiscShare, true},
+    // During a visit the names stay whole: a cut one reads as "Jup" or "rn".
+    {"namecut", "a visit's time with a readable name cut by an edge", 0.02f, false, nameCut, true},
+    // Lit from aside, the terminator in view: a ball, not a flat full-face disc.
+    {"phase", "a visit's time seen at a phase angle of 30 to 80 degrees", 0.6f, true, phaseShare,
+     true},
+    // The panel types about the planet in front of the viewer, every moment of it: the
+    // typing lasts a few seconds, so any time without the planet is text about nothing.
+    {"typing", "the typing's time with its planet's centre on screen", 1, true, typingShare, true},
 };
 
 }  // namespace
@@ -265,6 +329,7 @@ void checkComposition(const std::string& text, const PathFacts& facts, CheckRepo
     CompositionFigures& figures = report.composition;
     for (float factor : speedFactors) runAtFactor(text, facts, factor, figures);
     for (const CompositionRule& rule : rules) {
+        if (rule.goal) continue;
         const float value = rule.figure(figures);
         if (rule.atLeast ? value >= rule.limit : value <= rule.limit) continue;
         std::ostringstream out;

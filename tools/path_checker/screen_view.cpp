@@ -37,6 +37,18 @@ void ScreenView::project(const gfx::Vector3& point, float& x, float& y) const {
     y = screenHeight / 2 - pixelsPerUnit * gfx::dot(d, up_) / z;
 }
 
+bool ScreenView::onScreen(const gfx::Vector3& point) const {
+    if (depth(point) <= nearPlane) return false;
+    float x, y;
+    project(point, x, y);
+    return x >= 0 && x <= screenWidth && y >= 0 && y <= screenHeight;
+}
+
+float ScreenView::discRadius(const gfx::Vector3& centre, float radius) const {
+    const float z = depth(centre);
+    return z > nearPlane ? pixelsPerUnit * radius / z : 0;
+}
+
 float ScreenView::insideBy(const gfx::Vector3& point) const {
     const gfx::Vector3 d = point - eye_;
     const float x = gfx::dot(d, right_), y = gfx::dot(d, up_), z = gfx::dot(d, forward_);

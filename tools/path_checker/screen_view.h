@@ -24,6 +24,10 @@ public:
     float depth(const gfx::Vector3& point) const;
     // Pixel position of a point in front of the eye.
     void project(const gfx::Vector3& point, float& x, float& y) const;
+    // Whether a point in front of the eye projects inside the screen.
+    bool onScreen(const gfx::Vector3& point) const;
+    // Radius in pixels of a sphere's disc, as the projection scales it at its depth.
+    float discRadius(const gfx::Vector3& centre, float radius) const;
     // Whether a sphere lies wholly inside the view, or meets it at all.
     bool sphereWhole(const gfx::Vector3& centre, float radius) const;
     bool sphereSeen(const gfx::Vector3& centre, float radius) const;

@@ -314,10 +314,10 @@ Result GlDevice::createTexture(std::uint32_t width, std::uint32_t height, std::u
                                std::uint32_t, std::uint32_t format, std::uint32_t,
                                std::unique_ptr<Texture>& texture) {
     glTables::TextureFormat upload{};
-    if (levels > 1 || width == 0 || height == 0 || width > maxTextureSize ||
-        height > maxTextureSize || !glTables::textureFormat(format, upload))
+    if (width == 0 || height == 0 || width > maxTextureSize || height > maxTextureSize ||
+        !glTables::textureFormat(format, upload))
         return result::invalidCall;
-    std::unique_ptr<GlTexture> made = GlTexture::make(width, height, format);
+    std::unique_ptr<GlTexture> made = GlTexture::make(width, height, levels, format);
     if (!made) return result::outOfVideoMemory;
     texture = std::move(made);
     return result::ok;

@@ -235,7 +235,8 @@ void setParameter(GLenum name, GLint wanted, GLint& held) {
 // OpenGL keeps filters and addressing with the texture, Direct3D with the stage.
 void GlDevice::applyStageFilters(GlTexture& texture) {
     GLint minFilter = GL_NEAREST, magFilter = GL_NEAREST, wrapU = GL_REPEAT, wrapV = GL_REPEAT;
-    glTables::textureFilter(stage0(TextureStageState::minFilter), minFilter);
+    glTables::minifyingFilter(stage0(TextureStageState::minFilter),
+                              stage0(TextureStageState::mipFilter), minFilter);
     glTables::textureFilter(stage0(TextureStageState::magFilter), magFilter);
     glTables::textureAddress(stage0(TextureStageState::addressU), wrapU);
     glTables::textureAddress(stage0(TextureStageState::addressV), wrapV);

@@ -7,14 +7,17 @@
 #include "gfx/device.h"
 #include "platform/linux/gl_state_tables.h"
 
-// A one-level texture: a copy in memory that lockRect hands out, uploaded to
-// its OpenGL texture on unlockRect. Made with Direct3D's sampler defaults:
-// point filtering, wrapping addresses.
+// A texture of one or more levels: a copy of each in memory that lockRect
+// hands out, uploaded to its level of the OpenGL texture on unlockRect. Made
+// with Direct3D's sampler defaults: point filtering, wrapping addresses.
 class GlTexture : public gfx::Texture {
 public:
-    // Null when the format has no counterpart or memory runs out.
+    static constexpr std::uint32_t maxLevels = 16;  // a chain from 32768 texels down
+
+    // `levels` 0, or more than the chain has, is the whole chain down to 1 x 1,
+    // as in Direct3D. Null when the format has no counterpart or memory runs out.
     static std::unique_ptr<GlTexture> make(std::uint32_t width, std::uint32_t height,
-                                           std::uint32_t format);
+                                           std::uint32_t levels, std::uint32_t format);
     ~GlTexture() override;
 
     Result lockRect(std::uint32_t level, gfx::LockedRect& locked, std::uint32_t flags) override;
@@ -28,14 +31,20 @@ public:
     GLint wrapV = GL_REPEAT;
 
 private:
-    GlTexture(std::uint32_t width, std::uint32_t height, std::uint32_t pitch,
-              const glTables::TextureFormat& format, std::unique_ptr<std::uint8_t[]> pixels);
+    struct Level {
+        std::uint32_t width = 0, height = 0, pitch = 0;
+        std::size_t offset = 0;  // into pixels_
+        bool locked = false;
+    };
 
-    std::uint32_t width_, height_, pitch_;
+    GlTexture(const Level* levels, std::uint32_t count, const glTables::TextureFormat& format,
+              std::unique_ptr<std::uint8_t[]> pixels);
+
+    Level levels_[maxLevels];
+    std::uint32_t levelCount_;
     glTables::TextureFormat format_;
     std::unique_ptr<std::uint8_t[]> pixels_;
     GLuint name_ = 0;
-    bool locked_ = false;
 };
 
 // Vertices in memory, drawn from there as client arrays.

@@ -55,6 +55,15 @@ constexpr Row<GLint> textureFilters[] = {
     {gfx::TextureFilter::anisotropic, GL_LINEAR},
 };
 
+// A filter within a level, read from the nearest level or from the two nearest.
+struct Mipmapped {
+    GLint nearestLevel, twoLevels;
+};
+constexpr Row<Mipmapped> mipmappedFilters[] = {
+    {GL_NEAREST, {GL_NEAREST_MIPMAP_NEAREST, GL_NEAREST_MIPMAP_LINEAR}},
+    {GL_LINEAR, {GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR}},
+};
+
 // D3DTADDRESS_WRAP, MIRROR, CLAMP, BORDER.
 constexpr Row<GLint> textureAddresses[] = {
     {gfx::TextureAddress::wrap, GL_REPEAT},
@@ -101,6 +110,21 @@ bool compareFunction(std::uint32_t compare, GLenum& function) {
 
 bool textureFilter(std::uint32_t filter, GLint& glFilter) {
     return look(textureFilters, filter, glFilter);
+}
+
+bool minifyingFilter(std::uint32_t filter, std::uint32_t mipFilter, GLint& glFilter) {
+    GLint within = 0;
+    Mipmapped levels{};
+    if (!look(textureFilters, filter, within)) return false;
+    if (mipFilter == gfx::TextureFilter::none) {
+        glFilter = within;
+        return true;
+    }
+    if (!look(mipmappedFilters, static_cast<std::uint32_t>(within), levels)) return false;
+    if (mipFilter == gfx::TextureFilter::point) glFilter = levels.nearestLevel;
+    else if (mipFilter == gfx::TextureFilter::linear) glFilter = levels.twoLevels;
+    else return false;
+    return true;
 }
 
 bool textureAddress(std::uint32_t address, GLint& wrap) {

@@ -12,8 +12,11 @@ namespace glTables {
 bool blendFactor(std::uint32_t blend, GLenum& factor);
 // D3DCMP_* to glDepthFunc / glAlphaFunc.
 bool compareFunction(std::uint32_t compare, GLenum& function);
-// D3DTEXF_* of the minifying and magnifying filters; one level, no mipmaps.
+// D3DTEXF_* of the magnifying filter.
 bool textureFilter(std::uint32_t filter, GLint& glFilter);
+// The minifying filter with the mip filter: NONE reads the first level alone,
+// POINT the nearest level, LINEAR blends the two nearest.
+bool minifyingFilter(std::uint32_t filter, std::uint32_t mipFilter, GLint& glFilter);
 // D3DTADDRESS_* to a texture's wrap mode.
 bool textureAddress(std::uint32_t address, GLint& wrap);
 // D3DFILL_* to glPolygonMode.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "gfx/d3dx.h"
 #include "gl_fixture.h"
@@ -224,6 +225,94 @@ TEST_F(GlDevice, TexturesWrapOrClampAndModulateTheDiffuseColour) {
                                                        quad[i].u, quad[i].v};
     gl.drawStrip(grey, sizeof grey, sizeof(ScreenVertex), VertexFormat::screen, 2);
     EXPECT_PIXEL(gl, 4, 16, 0x800000);
+}
+
+// One channel of 0xRRGGBB.
+int channelOf(std::uint32_t rgb, int shift) { return int(rgb >> shift) & 0xFF; }
+
+TEST_F(GlDevice, LinearFilteringBlendsTexelsAndClampingKeepsTheEdgeTexel) {
+    std::unique_ptr<Texture> texture =
+        makeTexture(gl.device(), Format::x8r8g8b8, 2, 1, {0x00FF0000, 0x0000FF00});
+    ASSERT_TRUE(texture);
+    gl.device().setTexture(0, texture.get());
+    gl.device().setTextureStageState(0, TextureStageState::colorArg2, TextureArg::diffuse);
+    gl.device().setTextureStageState(0, TextureStageState::addressU, TextureAddress::clamp);
+    gl.device().setTextureStageState(0, TextureStageState::addressV, TextureAddress::clamp);
+    gl.device().setTextureStageState(0, TextureStageState::magFilter, TextureFilter::linear);
+    gl.drawScreenQuad(-0.5f, -0.5f, 31.5f, 31.5f, 0.5f, 0xFFFFFFFF);
+    // Red fades into green across the middle instead of stepping from one to
+    // the other, as a name drawn larger than its image must.
+    const std::uint32_t middle = gl.pixel(15, 16);
+    EXPECT_GT(channelOf(middle, 16), 0x60) << hex(middle);
+    EXPECT_GT(channelOf(middle, 8), 0x60) << hex(middle);
+    // Beyond the last texel's centre the edge texel goes on alone: clamping
+    // that took in the border would darken the edge, a seam between two sky faces.
+    EXPECT_PIXEL(gl, 0, 16, 0xFF0000);
+    EXPECT_PIXEL(gl, 31, 16, 0x00FF00);
+    EXPECT_PIXEL(gl, 16, 0, gl.pixel(16, 16));
+}
+
+// A 4 x 4 texture whose three levels are red, green and blue.
+std::unique_ptr<Texture> levelsTexture(Device& device) {
+    std::unique_ptr<Texture> texture;
+    if (failed(device.createTexture(4, 4, 3, 0, Format::x8r8g8b8, Pool::managed, texture)))
+        return nullptr;
+    const std::uint32_t colours[3] = {0x00FF0000, 0x0000FF00, 0x000000FF};
+    for (std::uint32_t level = 0; level < 3; ++level) {
+        LockedRect locked;
+        if (failed(texture->lockRect(level, locked, 0))) return nullptr;
+        const std::uint32_t side = 4u >> level;
+        for (std::uint32_t y = 0; y < side; ++y)
+            for (std::uint32_t x = 0; x < side; ++x)
+                std::memcpy(static_cast<std::uint8_t*>(locked.bits) + y * locked.pitch + x * 4,
+                            &colours[level], 4);
+        if (failed(texture->unlockRect(level))) return nullptr;
+    }
+    return texture;
+}
+
+struct MipCase {
+    const char* name;
+    std::uint32_t mipFilter;
+    bool firstLevelOnly, blended;
+};
+
+const MipCase mipCases[] = {
+    {"first level alone", TextureFilter::none, true, false},
+    {"nearest level", TextureFilter::point, false, false},
+    {"two nearest levels blended", TextureFilter::linear, false, true},
+};
+
+TEST_F(GlDevice, TheMipFilterChoosesOrBlendsTheLevelsOfAShrunkTexture) {
+    std::unique_ptr<Texture> texture = levelsTexture(gl.device());
+    ASSERT_TRUE(texture);
+    gl.device().setTexture(0, texture.get());
+    gl.device().setTextureStageState(0, TextureStageState::colorArg2, TextureArg::diffuse);
+    gl.device().setTextureStageState(0, TextureStageState::minFilter, TextureFilter::linear);
+    gl.device().setTextureStageState(0, TextureStageState::magFilter, TextureFilter::linear);
+    // Three texels a pixel across and down (48 texels over 16 pixels each way):
+    // between the second level (2 texels a pixel) and the third (4).
+    const ScreenVertex quad[4] = {{-0.5f, -0.5f, 0.5f, 1, 0xFFFFFFFF, 0, 0},
+                                  {15.5f, -0.5f, 0.5f, 1, 0xFFFFFFFF, 12, 0},
+                                  {-0.5f, 15.5f, 0.5f, 1, 0xFFFFFFFF, 0, 12},
+                                  {15.5f, 15.5f, 0.5f, 1, 0xFFFFFFFF, 12, 12}};
+    for (const MipCase& c : mipCases) {
+        SCOPED_TRACE(c.name);
+        gl.device().setTextureStageState(0, TextureStageState::mipFilter, c.mipFilter);
+        gl.device().clear(ClearFlags::target, 0, 1, 0);
+        gl.drawStrip(quad, sizeof quad, sizeof(ScreenVertex), VertexFormat::screen, 2);
+        const std::uint32_t seen = gl.pixel(8, 8);
+        if (c.firstLevelOnly) {
+            EXPECT_PIXEL(gl, 8, 8, 0xFF0000);
+        } else if (!c.blended) {
+            EXPECT_EQ(channelOf(seen, 16), 0) << hex(seen);
+            EXPECT_TRUE(channelOf(seen, 8) == 0xFF || channelOf(seen, 0) == 0xFF) << hex(seen);
+        } else {
+            EXPECT_EQ(channelOf(seen, 16), 0) << hex(seen);
+            EXPECT_GT(channelOf(seen, 8), 0x40) << hex(seen);
+            EXPECT_GT(channelOf(seen, 0), 0x40) << hex(seen);
+        }
+    }
 }
 
 struct LightCase {

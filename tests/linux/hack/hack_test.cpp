@@ -29,9 +29,6 @@ struct Expected {
 };
 // Lower than these pictures show, so that a changed camera path still passes.
 constexpr Expected nearVenus{8000, 800, 800, 0.25};
-// A device reset makes the scene again, so a resized window starts the flight
-// anew, with far and dark planets.
-constexpr Expected flightStart{50, 60, 0, 0.3};
 
 void expectFlight(const Picture& picture, const Expected& expected, const char* what) {
     SCOPED_TRACE(what);
@@ -84,34 +81,28 @@ TEST(Hack, DrawsTheFlightOnTheRoot) {
     expectFlight(picture, nearVenus, "root");
 }
 
-// On the real clock: the reset starts the flight anew anyway.
+// A device reset makes the scene again, so a resized window flies anew: the
+// pinned clock plays the run-up again and stands at the same moment.
 TEST(Hack, FollowsItsWindowWhenItIsResized) {
     VirtualDisplay x(1024, 768);
     ASSERT_TRUE(x.ready());
     // From wide to tall: a picture left at the old shape would stretch the planets.
     const Window window = x.makeWindow(900, 500);
-    HackProcess hack(x.name(), {"-window-id", hex(window)}, nullptr);
-    ASSERT_TRUE(hack.waitFor("fps ", momentTimeout)) << hack.output();
+    HackProcess hack(x.name(), {"-window-id", hex(window)}, moment);
+    ASSERT_TRUE(hack.waitFor("pinned moment drawn", momentTimeout)) << hack.output();
+    const std::size_t beforeResize = hack.output().size();
 
     XResizeWindow(x.display(), window, 500, 700);
     XSync(x.display(), False);
+    ASSERT_TRUE(hack.waitFor("pinned moment drawn", momentTimeout, beforeResize))
+        << hack.output();
     int width = 0, height = 0;
-    for (int tries = 0; tries < 100; ++tries) {
-        firstChildSize(x.display(), window, width, height);
-        if (width == 500 && height == 700) break;
-        usleep(50000);
-    }
+    ASSERT_TRUE(firstChildSize(x.display(), window, width, height));
     EXPECT_EQ(width, 500);
     EXPECT_EQ(height, 700);
-    // Frames at the new size, with the projection of the new shape. The frame
-    // rate is reported once a second, before a frame's drawing: the reset may
-    // come within the frame of the first report, so a second one follows
-    // frames drawn after it.
-    for (int reports = 0; reports < 2; ++reports)
-        ASSERT_TRUE(hack.waitFor("fps ", momentTimeout, hack.output().size())) << hack.output();
     const Picture picture = grab(x.display(), window);
     picture.save("resized.ppm");
-    expectFlight(picture, flightStart, "resized");
+    expectFlight(picture, nearVenus, "resized");
 }
 
 TEST(Hack, APreviewSizedWindowGetsThePreview) {

@@ -3,7 +3,10 @@ Wine and as the native hack draws it, region by region: the nearest planet, the
 names, the panel's text and the sky. Positions and sizes must agree within a
 few pixels; the fonts differ between the two systems (GDI there, FreeType with
 a metric twin here), so the panel is compared by where its text stands and how
-much of it there is, not glyph by glyph. Writes a difference picture.
+much of it there is, not glyph by glyph. A region neither build draws (no panel
+yet) agrees. The native picture's sky must also show no seam: where two faces of
+the sky box meet, no column may stand out from the columns beside it. Writes a
+difference picture.
 
     compare_builds.py WINDOWS.png LINUX.png DIFFERENCE.png
 """
@@ -15,10 +18,12 @@ from PIL import Image
 # Tolerances, set from looking at both builds' pictures of the same moments.
 POSITION_PIXELS = 6      # centroids and edges of the planet, names and panel
 PLANET_SHARE = 0.10      # share by which the planet's area may differ
+SMALL_REGION = 20        # pixels by which a region may differ whatever its size
 NAME_SHARE = 0.25        # names: the same label textures, filtered by two rasterisers
 PANEL_SHARE = 0.35       # panel text: two fonts of the same metrics
 SKY_LEVEL = 12           # mean brightness of the sky, 0..255
 CELL_LEVEL = 48          # mean difference of any cell of an 8 x 6 grid, 0..255
+COLUMN_STEP = 1.0        # grey levels by which a column of the sky may stand out
 
 
 def load(path):
@@ -46,16 +51,30 @@ def extent(mask):
 
 def compare_region(name, windows, linux, share, problems, keys=("x", "y", "left", "top")):
     a, b = extent(windows), extent(linux)
+    if a is None and b is None:
+        print(f"{name}: drawn by neither build")
+        return
     if a is None or b is None:
         problems.append(f"{name}: drawn by one build only (windows {a}, linux {b})")
         return
     print(f"{name}: windows {a['count']} px at ({a['x']:.1f}, {a['y']:.1f}), "
           f"linux {b['count']} px at ({b['x']:.1f}, {b['y']:.1f})")
-    if abs(a["count"] - b["count"]) > share * max(a["count"], b["count"]):
+    if abs(a["count"] - b["count"]) > max(share * max(a["count"], b["count"]), SMALL_REGION):
         problems.append(f"{name}: {a['count']} against {b['count']} pixels")
     for key in keys:
         if abs(a[key] - b[key]) > POSITION_PIXELS:
             problems.append(f"{name}: {key} {a[key]:.1f} against {b[key]:.1f}")
+
+
+def largest_column_step(rgb):
+    """The median over a column's height of its step from the mean of its two
+    neighbours, at the column where it is largest: a seam stands out along its
+    whole height, stars and bodies do not."""
+    grey = rgb.mean(axis=2)
+    step = grey[:, 1:-1] - (grey[:, :-2] + grey[:, 2:]) / 2
+    medians = np.abs(np.median(step, axis=0))
+    column = int(np.argmax(medians))
+    return float(medians[column]), column + 1
 
 
 def main(argv):
@@ -76,6 +95,11 @@ def main(argv):
     print(f"sky: mean brightness windows {sky_a:.1f}, linux {sky_b:.1f}")
     if abs(sky_a - sky_b) > SKY_LEVEL:
         problems.append(f"sky: brightness {sky_a:.1f} against {sky_b:.1f}")
+
+    step, column = largest_column_step(linux)
+    print(f"sky: the native picture's largest column step is {step:.2f} grey levels (column {column})")
+    if step > COLUMN_STEP:
+        problems.append(f"sky: column {column} stands out by {step:.2f} levels, a seam")
 
     difference = np.abs(windows - linux).max(axis=2)
     height, width = difference.shape

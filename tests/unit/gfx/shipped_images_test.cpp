@@ -38,12 +38,12 @@ const ShippedImage shippedImages[] = {
     {"surface_mercury.jpg", 512, 512, opaque}, {"planet_glow.tga", 128, 128, withAlpha},
     {"sun_glow.tga", 512, 512, withAlpha},     {"flare_circle.tga", 128, 128, withAlpha},
     {"flare_burst.tga", 512, 512, withAlpha},  {"dust.tga", 128, 128, withAlpha},
-    {"ring.tga", 64, 64, withAlpha},           {"label_sun.tga", 128, 32, withAlpha},
-    {"label_pluto.tga", 128, 32, withAlpha},   {"label_neptune.tga", 128, 32, withAlpha},
-    {"label_uranus.tga", 128, 32, withAlpha},  {"label_saturn.tga", 128, 32, withAlpha},
-    {"label_jupiter.tga", 128, 32, withAlpha}, {"label_mars.tga", 128, 32, withAlpha},
-    {"label_earth.tga", 128, 32, withAlpha},   {"label_venus.tga", 128, 32, withAlpha},
-    {"label_mercury.tga", 128, 32, withAlpha},
+    {"ring.tga", 64, 64, withAlpha},           {"label_sun.tga", 512, 128, withAlpha},
+    {"label_pluto.tga", 512, 128, withAlpha},   {"label_neptune.tga", 512, 128, withAlpha},
+    {"label_uranus.tga", 512, 128, withAlpha},  {"label_saturn.tga", 512, 128, withAlpha},
+    {"label_jupiter.tga", 512, 128, withAlpha}, {"label_mars.tga", 512, 128, withAlpha},
+    {"label_earth.tga", 512, 128, withAlpha},   {"label_venus.tga", 512, 128, withAlpha},
+    {"label_mercury.tga", 512, 128, withAlpha},
 };
 
 class ShippedImageTest : public testing::TestWithParam<ShippedImage> {};

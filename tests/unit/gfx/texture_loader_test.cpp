@@ -22,9 +22,11 @@ const RecordingTexture& recorded(const std::unique_ptr<Texture>& texture) {
     return dynamic_cast<const RecordingTexture&>(*texture);
 }
 
-std::uint32_t texel(const RecordingTexture& texture, std::uint32_t x, std::uint32_t y) {
+std::uint32_t texel(const RecordingTexture& texture, std::uint32_t x, std::uint32_t y,
+                    std::uint32_t level = 0) {
     std::uint32_t value = 0;
-    std::memcpy(&value, texture.levelBits(0) + y * texture.pitch(0) + x * 4, sizeof value);
+    std::memcpy(&value, texture.levelBits(level) + y * texture.pitch(level) + x * 4,
+                sizeof value);
     return value;
 }
 
@@ -56,6 +58,31 @@ TEST(TextureLoader, JpegBecomesAnOpaqueTextureOfItsOwnSize) {
     expectImageTexture(made.description(), 64, 32, Format::x8r8g8b8);
     EXPECT_GT((texel(made, 3, 31) >> 16) & 0xFF, 200u);  // red on the left
     EXPECT_GT(texel(made, 60, 0) & 0xFF, 200u);          // blue on the right
+}
+
+TEST(TextureLoader, AMipmappedTextureHasEveryLevelEachTheMeanOfTheOneAbove) {
+    RecordingDevice device;
+    device.texturePitchPadding = 8;
+    // Top row: a transparent red texel beside opaque white ones, then two
+    // greys at half alpha; bottom row: opaque white, then black.
+    const Bytes file = fixtures::rawTga(4, 2, fixtures::tgaTopDown,
+                                        {0x00FF0000, 0xFFFFFFFF, 0x80404040, 0x80C0C0C0,
+                                         0xFFFFFFFF, 0xFFFFFFFF, 0xFF000000, 0xFF000000});
+    std::unique_ptr<Texture> texture;
+    ASSERT_EQ(createMipmappedTextureFromFileInMemory(
+                  device, file.data(), static_cast<std::uint32_t>(file.size()), texture),
+              result::ok);
+    const RecordingTexture& made = recorded(texture);
+    EXPECT_EQ(made.description().levels, 3u);  // 4 x 2, 2 x 1, 1 x 1
+    EXPECT_EQ(made.description().format, Format::a8r8g8b8);
+    EXPECT_EQ(texel(made, 0, 0), 0x00FF0000u);
+    // The transparent red lends no colour; alpha is the plain mean.
+    EXPECT_EQ(texel(made, 0, 0, 1), 0xBFFFFFFFu);
+    // Opaque black outweighs half-transparent grey.
+    EXPECT_EQ(texel(made, 1, 0, 1), 0xC02B2B2Bu);
+    EXPECT_EQ(texel(made, 0, 0, 2), 0xC0959595u);
+    EXPECT_EQ(device.log().count(CallKind::lockTexture), 3u);
+    EXPECT_EQ(device.log().count(CallKind::unlockTexture), 3u);
 }
 
 TEST(TextureLoader, DataThatDoNotDecodeMakeNoTexture) {

@@ -98,6 +98,30 @@ TEST(PinnedClock, TheHostReportsTheMomentOnceItsThirdFrameIsPresented) {
     EXPECT_EQ(rig.reportsOfTheMoment(), 1);
 }
 
+// A resized window resets its device and the scene flies anew: the same
+// moment of the new flight is drawn and reported again.
+TEST(PinnedClock, AResetFliesToTheMomentAgainAndReportsItAgain) {
+    PinnedHostRig rig("s.scr /t");
+    const int framesToReport = static_cast<int>(PinnedClock::holdFrames) +
+                               static_cast<int>(1.0 / PinnedClock::stepSeconds) + 2;
+    for (int frame = 0; frame < framesToReport; ++frame) rig.host.probe().drawFrame();
+    ASSERT_EQ(rig.reportsOfTheMoment(), 1);
+    const std::int64_t firstStand = rig.pinned.queryPerformanceCounter();
+
+    auto& device = static_cast<gfx::RecordingDevice&>(*rig.host.probe().outputs()[0].device);
+    device.cooperativeLevel.push(result::deviceNotReset);
+    rig.host.probe().drawFrame();
+    ASSERT_EQ(device.resetCount(), 1u);
+    EXPECT_FALSE(rig.pinned.standing()) << "the new flight has its run-up to play";
+    for (int frame = 1; frame < framesToReport; ++frame) rig.host.probe().drawFrame();
+    EXPECT_EQ(rig.reportsOfTheMoment(), 1);
+    rig.host.probe().drawFrame();
+    EXPECT_EQ(rig.reportsOfTheMoment(), 2);
+    EXPECT_TRUE(rig.pinned.standing());
+    EXPECT_EQ(rig.pinned.queryPerformanceCounter(), 2 * firstStand)
+        << "one second into the flight made at the reset";
+}
+
 TEST(PinnedClock, AnUnpinnedHostNeverReportsAMoment) {
     HostRig rig("s.scr /t");
     rig.host.prepare(1);

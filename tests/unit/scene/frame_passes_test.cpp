@@ -349,12 +349,13 @@ TEST(FramePasses, EveryPassDrawsWithTheStatesOfItsTable) {
         {"labels", slot::labelQuad, -1,
          {{RS::alphaBlendEnable, 1}, {RS::srcBlend, srcAlpha}, {RS::destBlend, gfx::Blend::destAlpha},
           {RS::zEnable, 1}, {RS::lighting, 0}},
-         {}, false},
+         {{TSS::mipFilter, gfx::TextureFilter::linear}}, false},
         {"dust", slot::spriteQuad, slot::dust,
          {{RS::alphaBlendEnable, 1}, {RS::srcBlend, srcAlpha}, {RS::destBlend, gfx::Blend::invSrcAlpha},
           {RS::zEnable, 1}, {RS::lighting, 1}},
          {{TSS::alphaOp, modulate}, {TSS::alphaArg1, texture}, {TSS::alphaArg2, diffuse},
-          {TSS::colorOp, modulate}, {TSS::colorArg1, texture}, {TSS::colorArg2, diffuse}},
+          {TSS::colorOp, modulate}, {TSS::colorArg1, texture}, {TSS::colorArg2, diffuse},
+          {TSS::mipFilter, gfx::TextureFilter::none}},
          true},
     };
     for (const Pass& pass : passes) {

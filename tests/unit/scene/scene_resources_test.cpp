@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "gfx/mip_chain.h"
 #include "testing/flight_saver_rig.h"
 #include "scene/scene_geometry.h"
 
@@ -122,13 +123,21 @@ TEST(SceneResources, StarsSettingChoosesTheDenserSkySet) {
     }
 }
 
-TEST(SceneResources, TexturesKeepOneLevelInTheManagedPool) {
+// Names are drawn from far and small to near and large: only they get the
+// smaller levels down to 1 x 1.
+TEST(SceneResources, TexturesKeepOneLevelButNamesTheirWholeChainInTheManagedPool) {
     FlightRig rig;
     ASSERT_EQ(rig.create(), result::ok);
-    const auto* texture = dynamic_cast<const RecordingTexture*>(rig.table()[slot::sunGlow].texture());
-    ASSERT_NE(texture, nullptr);
-    EXPECT_EQ(texture->levelCount(), 1u);
-    EXPECT_EQ(texture->description().pool, gfx::Pool::managed);
+    for (int i = 0; i < slot::count; ++i) {
+        const auto* texture = dynamic_cast<const RecordingTexture*>(rig.table()[i].texture());
+        if (!texture) continue;
+        const gfx::TextureDescription& made = texture->description();
+        const bool name = i >= slot::firstLabel && i < slot::firstLabel + 10;
+        EXPECT_EQ(texture->levelCount(), name ? gfx::fullChainLevels(made.width, made.height) : 1u)
+            << "slot " << i;
+        EXPECT_GT(gfx::fullChainLevels(made.width, made.height), 1u) << "slot " << i;
+        EXPECT_EQ(made.pool, gfx::Pool::managed) << "slot " << i;
+    }
 }
 
 TEST(SceneResources, CreatingTwiceLeavesOneObjectPerSlot) {

@@ -260,6 +260,70 @@ TEST(CheckerFinds, NothingMoves) {
     EXPECT_TRUE(reports(report, "still:")) << pathcheck::describeReport(report, *facts);
 }
 
+// The composition figures of a camera standing at (ex, ez) looking at (lx, lz).
+pathcheck::CompositionFigures standingFigures(double ex, double ez, double lx, double lz) {
+    const pathcheck::PathFacts* facts = pathcheck::factsForResource(176);
+    return pathcheck::checkPathText(standingCamera(ex, ez, lx, lz), *facts).composition;
+}
+
+TEST(CheckerMeasures, LargeDiscOnScreen) {
+    // 150 units before Jupiter its disc is 57 pixels across the middle; into the stars, none.
+    const pathcheck::CompositionFigures jupiter = standingFigures(220, 450, 220, 600);
+    EXPECT_GT(jupiter.discShare, 0.99f);
+    EXPECT_GT(jupiter.openingDiscShare, 0.99f);
+    const pathcheck::CompositionFigures stars = standingFigures(0, -500, 0, -1000);
+    EXPECT_LT(stars.discShare, 0.01f);
+    EXPECT_LT(stars.openingDiscShare, 0.01f);
+    // Jupiter 300 units off: 29 pixels, a dot rather than a world.
+    EXPECT_LT(standingFigures(220, 300, 220, 600).discShare, 0.01f);
+}
+
+struct SaturnView {
+    const char* name;
+    double ex, ez;      // 60 units from Saturn, inside its near zone
+    float phaseAbove;   // the share seen as a ball lies above phaseAbove and below phaseBelow
+    float phaseBelow;
+};
+
+void PrintTo(const SaturnView& c, std::ostream* out) { *out << c.name; }
+
+class CheckerMeasuresPhase : public ::testing::TestWithParam<SaturnView> {};
+
+TEST_P(CheckerMeasuresPhase, OfSaturnSeenFrom) {
+    const SaturnView& c = GetParam();
+    const pathcheck::CompositionFigures figures = standingFigures(c.ex, c.ez, 400, 470);
+    ASSERT_FALSE(figures.visits.empty());
+    EXPECT_EQ(figures.visits.front().body, 4);
+    EXPECT_GT(figures.phase.share, c.phaseAbove);
+    EXPECT_LT(figures.phase.share, c.phaseBelow);
+    EXPECT_EQ(figures.nameCut.share, 0);
+    EXPECT_EQ(figures.typingShare, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, CheckerMeasuresPhase,
+    ::testing::Values(
+        // 55 degrees round from the way towards the light: lit from aside, a ball.
+        SaturnView{"Aside", 435.8, 518.2, 0.99f, 1.01f},
+        // Between Saturn and the light, which comes from a little below: full face.
+        SaturnView{"FromTheLight", 381.0, 526.9, -0.01f, 0.01f},
+        // Behind it, against the light: a dark disc.
+        SaturnView{"AgainstTheLight", 419.0, 413.1, -0.01f, 0.01f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CheckerMeasures, NameCutDuringAVisit) {
+    // Close before Saturn: its name, lifted above it, runs off the top all the visit.
+    const pathcheck::CompositionFigures figures = standingFigures(400, 495, 400, 470);
+    EXPECT_EQ(figures.nameCut.body, 4);
+    EXPECT_GT(figures.nameCut.share, 0.99f);
+}
+
+TEST(CheckerMeasures, TypingAboutAPlanetBehindTheEye) {
+    // In Saturn's near zone, looking away from it while its lines are typed.
+    const pathcheck::CompositionFigures figures = standingFigures(435.8, 518.2, 471.6, 566.4);
+    EXPECT_EQ(figures.typingShare, 0);
+}
+
 TEST(CheckerFinds, PathThroughSaturnsRing) {
     // Two keys crossing the ring's plane inside the annulus, nowhere near the planet's body.
     const pathcheck::PathFacts* facts = pathcheck::factsForResource(176);

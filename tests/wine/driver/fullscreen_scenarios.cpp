@@ -14,7 +14,7 @@ namespace {
 constexpr DWORD saverStyle = WS_POPUP | WS_VISIBLE;
 constexpr DWORD flagTimeoutMilliseconds = 15000;
 // A poll: generous, since a saver drawing its flight on a busy machine answers slowly.
-constexpr DWORD cursorSettleMilliseconds = 10000;
+constexpr DWORD cursorSettleMilliseconds = 30000;
 // Where the cursor rests when the saver starts: the system's own first mouse
 // message reports this position.
 constexpr POINT restingCursor{200, 150};
@@ -134,27 +134,32 @@ void saverSixthMoveEnds(Report& report, const ScenarioArguments&) {
     if (!window) {
         return;
     }
-    // The first position is where the cursor rests, so the system's own report of
-    // it does not add a move of its own. "New" means different from the last one:
-    // going back to an earlier position counts again. The cursor is read back
-    // rather than assumed: on a busy display it can still be where the display
-    // started it when the saver's window appears.
+    // The hidden cursor shows that the saver has taken the system's own report
+    // of where the cursor rests: the first new position. The cursor is read
+    // back rather than assumed: on a busy display it can still be where the
+    // display started it when the saver's window appears.
+    if (!report.expect(!cursorVisible(), "the saver took the system's report of the cursor")) {
+        return;
+    }
     POINT resting = restingCursor;
     GetCursorPos(&resting);
-    const POINT first = clientPositionOf(window, resting);
-    const POINT a{first.x + 40, first.y + 30};
-    const POINT b{first.x + 80, first.y + 10};
-    const POINT fiveMoves[] = {first, a, b, a, b};
-    for (const POINT& position : fiveMoves) {
+    const POINT rest = clientPositionOf(window, resting);
+    const POINT away{rest.x + 40, rest.y + 30};
+    // Our moves go back to the resting position in turn. Posted messages are
+    // taken before the system's input, so a report of the resting cursor still
+    // on its way would come after some of them: after a move away it is a new
+    // position, but then our next move back is not, and the count stays.
+    const POINT fourMoves[] = {away, rest, away, rest};
+    for (const POINT& position : fourMoves) {
         postMouseMove(window, position);
     }
     for (int repeat = 0; repeat < 4; ++repeat) {
-        postMouseMove(window, b);
+        postMouseMove(window, rest);
     }
     if (!expectStillRunning(report, saver, "five moves to new positions and four repeats")) {
         return;
     }
-    postMouseMove(window, a);
+    postMouseMove(window, away);
     expectExitsWithZero(report, saver, "the sixth move to a new position");
 }
 
