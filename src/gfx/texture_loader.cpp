@@ -54,8 +54,14 @@ Result createTexture(Device& device, const void* data, std::uint32_t size, bool 
 
     std::unique_ptr<Texture> created;
     const std::uint32_t format = image.hasAlpha ? Format::a8r8g8b8 : Format::x8r8g8b8;
-    const std::uint32_t levels = fullChain ? fullChainLevels(image.width, image.height) : 1;
+    std::uint32_t levels = fullChain ? fullChainLevels(image.width, image.height) : 1;
     r = device.createTexture(image.width, image.height, levels, 0, format, Pool::managed, created);
+    if (failed(r) && levels > 1) {
+        // A device without mipmaps still gets the picture itself.
+        levels = 1;
+        r = device.createTexture(image.width, image.height, levels, 0, format, Pool::managed,
+                                 created);
+    }
     if (failed(r)) return r;
     if (!created) return result::fail;
     r = copyLevels(image, levels, *created);

@@ -20,7 +20,8 @@ Result createTextureFromFileInMemory(Device& device, const void* data, std::uint
 
 // The same with every smaller level down to 1 x 1 (MipLevels 0 with a box mip
 // filter), for a picture drawn at many sizes: each level is the one above
-// averaged 2 x 2, colour weighted by alpha.
+// averaged 2 x 2, colour weighted by alpha. A device that refuses the chain
+// gets the one level.
 Result createMipmappedTextureFromFileInMemory(Device& device, const void* data,
                                               std::uint32_t size,
                                               std::unique_ptr<Texture>& texture);

@@ -18,7 +18,8 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$repo/scripts/wine-session.sh"
 
 usage="usage: run_scenario.sh <windows-build-dir> <template-prefix> <work-dir>"
-usage+=" [--without-d3d8] [--wine-command-stream] [--audio-sink] [--debug-log] [--two-monitors]"
+usage+=" [--without-d3d8] [--wine-command-stream] [--audio-sink] [--debug-log | --debugger-output]"
+usage+=" [--two-monitors]"
 usage+=" [--16-bit-display]"
 usage+=" [--dpi <dots per inch>] [--then-as-new-user <argument>] [--no-signal-deaths]"
 usage+=" <scenario> [arguments]"
@@ -30,6 +31,7 @@ extra_overrides=""
 wine_command_stream=0
 audio_sink=0
 debug_log=""
+debug_channels="-all,+debugstr,trace+d3d8"
 dpi=""
 new_user_step=""
 watch=()
@@ -42,6 +44,8 @@ while [[ "${1:-}" == --* ]]; do
     --audio-sink) audio_sink=1 ;;
     # The saver's debugger output and Direct3D's calls, in a file the driver reads.
     --debug-log) debug_log="$work/debug.log" ;;
+    # The debugger output alone: for long runs, whose Direct3D calls would fill a disk.
+    --debugger-output) debug_log="$work/debug.log" debug_channels="-all,+debugstr" ;;
     --two-monitors) display=(wine_session_start_two_monitor_display) ;;
     --16-bit-display) display=(wine_session_start_display -screen 0 1024x768x16) ;;
     --dpi) dpi="${2:?$usage}"; shift ;;
@@ -112,7 +116,7 @@ run_driver() {
   if [[ -n "$debug_log" ]]; then
     local driver_status=0
     ORBIVANE_DEBUG_LOG="$(wine_session_windows_path "$debug_log")" \
-      WINEDEBUG="-all,+debugstr,trace+d3d8" \
+      WINEDEBUG="$debug_channels" \
       "${watch[@]}" timeout "$scenario_timeout" "$WINE_SESSION_WINE" \
       "$windows_build/saver_driver.exe" "$@" 2>"$debug_log" || driver_status=$?
     grep -a "Orbivane" "$debug_log" || true

@@ -136,7 +136,7 @@ def _even_disc(profile):
 
 
 # The planet glow is a rim of light round the disc (its edge at r 0.69 to 0.76),
-# gone well before the sprite's edge. The Sun's corona is gone a third of the way
+# gone well before the sprite's edge. The Sun's corona is gone 0.4 of the way
 # out, so the Sun mid-screen leaves the sky round it black; its steepest fall is
 # the Sun's own limb. The flare sprites add their light to the screen: a lens
 # ghost is a faint even disc with a soft edge, never a drawn ring nor a bright
@@ -147,7 +147,7 @@ SPRITE_SHAPES = {
     and _soft(_brightness(rgba), 0.12),
     "Sun glow": lambda a, rgba: rgba[rgba.shape[0] // 2, rgba.shape[1] // 2, :3].min() > 0.95
     and _warm_halo(rgba) and a(0.0).mean() > a(0.1).mean() > a(0.2).mean()
-    and _brightness(rgba)[30:].max() < 1 / 255 and _soft(_brightness(rgba), 0.25),
+    and _brightness(rgba)[40:].max() < 1 / 255 and _soft(_brightness(rgba), 0.25),
     "flare circle": lambda a, rgba: _brightness(rgba).max() < 0.04
     and _even_disc(_brightness(rgba))
     and _soft(_brightness(rgba), 0.12),

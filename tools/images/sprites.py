@@ -17,9 +17,9 @@ SUN_CORE = (1.0, 1.0, 0.97)
 SUN_HALO = (1.0, 0.84, 0.50)
 SUN_RIM = (1.0, 0.55, 0.20)
 SUN_CORE_RADIUS = 0.055        # the Sun itself: 10 of the glow's 200 units
-# A bright corona close round the core that is gone a third of the way out, so
+# A bright corona close round the core that is gone 0.4 of the way out, so
 # the Sun mid-screen leaves the sky round it as black as the star field.
-SUN_CORONA = ((0.50, 0.045), (0.22, 0.10))     # (strength, reach) of its two parts
+SUN_CORONA = ((0.50, 0.045), (0.24, 0.13))     # (strength, reach) of its two parts
 # The flares add their light (their blend takes the destination as it is), and
 # their places and colours are the program's: a lens ghost is a faint, soft,
 # even disc, so a ghost in the dark with the Sun off screen reads as nothing

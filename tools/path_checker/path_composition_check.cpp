@@ -111,7 +111,6 @@ public:
 private:
     void tallyVisits(const SolarScene& scene, const ScreenView& view, double time,
                      const LabelFrame& labels) {
-        const gfx::Vector3& sun = scene.planets()[body::sun].position;
         for (int i = body::sun + 1; i < body::count; ++i) {
             const PlanetRecord& planet = scene.planets()[i];
             const float d = gfx::distance(view.eye(), planet.position);
@@ -129,7 +128,7 @@ private:
             ++visit.seen;
             const float phase = phaseAngle(planet.position, view.eye());
             if (phase >= ballFrom && phase <= ballTo) ++visit.ball;
-            if (gfx::dot(sun - planet.position, view.eye() - planet.position) > 0) ++visit.litSeen;
+            if (phase < 90) ++visit.litSeen;
         }
     }
 

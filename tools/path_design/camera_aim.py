@@ -11,6 +11,7 @@ SMOOTHING = 2.0  # seconds either side of a sample in the moving average
 # A flight may turn faster and smooth less (its "turn_limit" in degrees per second and
 # "smoothing" in seconds) so that the view keeps up with a planet passed close by.
 NEAREST, FARTHEST = 60.0, 60.0  # range of the look-at point's distance from the eye
+LOOK_DISTANCE = 200.0  # of a tracking look-at point: far, so the eye's own motion between keys bends the view little
 
 
 class Aim:
@@ -88,5 +89,45 @@ def look_at_points(aims, eye_at, sample_times, turn_limit=TURN_LIMIT, smoothing=
     for eye, d, r in zip(eyes, directions, distances):
         flat = unit((d[0], 0.0, d[2]))
         p = add(eye, scale(flat, r))
+        points.append((p[0], 0.0, p[2]))
+    return points
+
+
+def blend_around(aims, t):
+    """The two aims around t and the weight of the second, growing evenly: the keys'
+    cubic segments ease the turn in and out themselves."""
+    if t <= aims[0].time:
+        return aims[0], aims[0], 0.0
+    for before, after in zip(aims, aims[1:]):
+        if t <= after.time:
+            return before, after, min(1.0, max(0.0, (t - (after.time - after.turn)) / after.turn))
+    return aims[-1], aims[-1], 0.0
+
+
+def slerp(a, b, w):
+    c = max(-1.0, min(1.0, sum(x * y for x, y in zip(a, b))))
+    angle = math.acos(c)
+    if angle < 1e-6:
+        return a
+    across = sub(b, scale(a, c))
+    if length(across) < 1e-9:  # opposite: turn about the vertical
+        across = (a[2], 0.0, -a[0])
+    across = unit(across)
+    return add(scale(a, math.cos(w * angle)), scale(across, math.sin(w * angle)))
+
+
+def tracking_points(aims, eye_at, sample_times):
+    """Look-at points straight towards the aimed bodies, so that a body held in view
+    stays where the view put it however the eye moves; between two aims the view turns
+    from one to the other along the great circle. The points keep one distance from
+    the eye, so the keys' cubic segments turn the view evenly between them."""
+    points = []
+    for t in sample_times:
+        eye = eye_at(t)
+        before, after, w = blend_around(aims, t)
+        to_before, to_after = sub(before.target, eye), sub(after.target, eye)
+        d = slerp(unit(to_before), unit(to_after), w)
+        flat = unit((d[0], 0.0, d[2]))
+        p = add(eye, scale(flat, LOOK_DISTANCE))
         points.append((p[0], 0.0, p[2]))
     return points

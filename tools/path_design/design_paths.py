@@ -15,7 +15,7 @@ import sys
 
 sys.dont_write_bytecode = True  # keeps the source tree free of caches
 
-from camera_aim import SAMPLE_RATE, SMOOTHING, TURN_LIMIT, look_at_points
+from camera_aim import SAMPLE_RATE, SMOOTHING, TURN_LIMIT, look_at_points, tracking_points
 from camera_spline import Curve, add, length, scale, sub
 from path_text import path_text
 from path_waypoints import PATHS
@@ -76,8 +76,11 @@ def look_keys(path, curve, times, steps):
     """Look-at points and tangents from the aims, with the flight's fixed keys put in."""
     sample_times = [n / SAMPLE_RATE for n in range(int(round(times[-1] * SAMPLE_RATE)) + 1)]
     turn_limit = math.radians(path.get("turn_limit", math.degrees(TURN_LIMIT)))
-    looks = look_at_points(path["aim"], lambda t: curve.at(t)[0], sample_times, turn_limit,
-                           path.get("smoothing", SMOOTHING))
+    if path.get("tracking"):
+        looks = tracking_points(path["aim"], lambda t: curve.at(t)[0], sample_times)
+    else:
+        looks = look_at_points(path["aim"], lambda t: curve.at(t)[0], sample_times, turn_limit,
+                               path.get("smoothing", SMOOTHING))
     last = len(looks) - 1
     points, tangents, fixed = [], [], []
     for k, (t, h) in enumerate(zip(times, steps)):

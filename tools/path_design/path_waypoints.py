@@ -1,4 +1,5 @@
-"""The five flights: where the eye is when, and what the camera looks at.
+"""The flights: where the eye is when, and what the camera looks at (the quick tour in
+quick_travel.py).
 
 Bodies (x, z): Pluto (400, 50), Neptune (580, 150), Uranus (500, 300), Saturn (400, 470),
 Jupiter (220, 600), Mars (150, 700), Earth (160, 850), Venus (160, 900), Mercury (170, 950),
@@ -10,7 +11,9 @@ in slowly to the small ones and the view rests on each planet while it approache
 from camera_aim import Aim as A
 from camera_spline import Waypoint as W
 from camera_spline import add, length, scale, sub
-from flight_plans import around, circling, pause_points, shared_steps
+from quick_travel import QUICK_TRAVEL
+from flight_plans import shared_steps
+from sunward_plans import around, circling, pause_points
 
 
 def far_along(eye, look):
@@ -22,85 +25,6 @@ def far_along(eye, look):
 SUN = (160, 0, 1140)
 PLUTO, NEPTUNE, URANUS, SATURN = (400, 0, 50), (580, 0, 150), (500, 0, 300), (400, 0, 470)
 JUPITER, MARS, EARTH, VENUS, MERCURY = (220, 0, 600), (150, 0, 700), (160, 0, 850), (160, 0, 900), (170, 0, 950)
-
-# A quick tour: Pluto first, seen from its sunny side, a dash in past the giants
-# to the Sun, then out again from world to world, each met from the Sun's side
-# and circled by day, the Sun behind the camera.
-QUICK_TRAVEL = {
-    "file": "quick_travel.cam",
-    "steps": [(52, 5)],
-    "turn_limit": 32,
-    "smoothing": 1.5,
-    "unread_step": 5,
-    "eye": [
-        W(0, (386.64, 0, 31.04), velocity=(0.256, 0, 1.056), tangent=(1.28, 0, 5.28)),
-        W(5, (395, 0, 42)),
-        W(10, around(PLUTO, 3, 110), velocity=circling(PLUTO, 110, 0.6, -1)),
-        W(15, around(PLUTO, 1.3, 5), velocity=circling(PLUTO, 5, 0.25, -1)),
-        W(20, around(PLUTO, 2.2, -75), velocity=circling(PLUTO, -75, 0.5, -1)),
-        W(28, (370, 0, 140)),
-        W(34, (330, 0, 300)),
-        W(41, (315, 0, 470)),
-        W(47, (318, 0, 610)),
-        W(53, (262, 0, 790)),
-        W(59, (215, 0, 925)),
-        W(65, (190, 0, 993.52), hold="z"),
-        W(70, around(MERCURY, 8, 60), velocity=circling(MERCURY, 60, 1.5, -1)),
-        W(75, around(MERCURY, 1.8, 0), velocity=circling(MERCURY, 0, 0.8, -1)),
-        W(80, around(MERCURY, 4.5, -70)),
-        W(85, (165, 0, 918)),
-        W(90, around(VENUS, 4, 30), velocity=circling(VENUS, 30, 0.8)),
-        W(95, around(VENUS, 8, 75)),
-        W(105, around(EARTH, 3.5, -40), velocity=circling(EARTH, -40, 1.5, -1)),
-        W(110, around(EARTH, 8, -80)),
-        W(120, (152, 0, 780)),
-        W(130, (145.96, 0, 703), hold="x"),
-        W(135, around(MARS, 2.5, -30), velocity=circling(MARS, -30, 0.8)),
-        W(140, around(MARS, 7, 20)),
-        W(155, around(JUPITER, 40, -50), velocity=circling(JUPITER, -50, 5)),
-        W(165, around(JUPITER, 45, 30)),
-        W(175, around(JUPITER, 95, 80)),
-        W(187, around(SATURN, 32, -40), velocity=circling(SATURN, -40, 4)),
-        W(197, around(SATURN, 90, 60)),
-        W(210, around(URANUS, 16, 10), velocity=circling(URANUS, 10, 3)),
-        W(215, around(URANUS, 30, 80)),
-        W(225, (587.9, 0, 200), hold="x"),
-        W(235, around(NEPTUNE, 16, -10), velocity=circling(NEPTUNE, -10, 2.5, -1)),
-        W(245, around(NEPTUNE, 45, -70)),
-        W(250, (450, 0, 95)),
-        W(260, (366.2, 0, 33.64)),
-    ],
-    "aim": [
-        A(0, (399.52, 0, 49.68)),
-        A(4, PLUTO, turn=3),
-        A(19, PLUTO),
-        A(24, NEPTUNE, turn=5),
-        A(30, NEPTUNE),
-        A(35, SATURN, turn=5),
-        A(41, SATURN),
-        A(49, SUN, turn=8),
-        A(59, SUN),
-        A(66, MERCURY, turn=6),
-        A(79, MERCURY),
-        A(82, VENUS, turn=3),
-        A(93, VENUS),
-        A(97, EARTH, turn=4),
-        A(111, EARTH),
-        A(117, MARS, turn=5),
-        A(141, MARS),
-        A(148, JUPITER, turn=7),
-        A(170, JUPITER),
-        A(176, SATURN, turn=5),
-        A(200, SATURN),
-        A(205, URANUS, turn=5),
-        A(218, URANUS),
-        A(223, NEPTUNE, turn=5),
-        A(246, NEPTUNE),
-        A(260, (393.08, 0, 50.92), turn=10),
-    ],
-    "look_points": {0: (399.52, 0, 49.68), -1: (393.08, 0, 50.92)},
-    "look_tangents": {0: (2.48, 0, 0.88)},
-}
 
 # A race: off the line round Pluto's day side, flat out in down the east flank
 # past Neptune and the giants to a hard stop by the Sun, then home again through

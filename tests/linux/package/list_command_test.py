@@ -60,6 +60,9 @@ ADDS = [
      b"! programs: orbivane --root\n*programs: orbivane --root \\n\n  Programs: maze \\n\n",
      b"! programs: orbivane --root\n*programs: orbivane --root \\n\n  Programs: maze \\n\\\n"
      + ENTRY + b"\n"),
+    ("a carriage return alone, which ends no line",
+     b"programs: maze \\n\\\r  gears \\n\n",
+     b"programs: maze \\n\\\r  gears \\n\\\n" + ENTRY + b"\n"),
     ("orbivane's name inside a continued line of another resource",
      b"textProgram: \\\nprograms: orbivane\nprograms: maze \\n\n",
      b"textProgram: \\\nprograms: orbivane\nprograms: maze \\n\\\n" + ENTRY + b"\n"),
@@ -189,13 +192,19 @@ class ListCommandTest(unittest.TestCase):
                 self.assertEqual(os.listdir(self.home.name), [".xscreensaver"])
 
     def test_waits_for_the_settings_dialog_to_close(self):
-        # A program of that name, running as this user, is all it looks for.
+        # A program of that name, running as this user with this home, is all
+        # it looks for; one with another home changes nothing.
         dialog = os.path.join(self.home.name, "xscreensaver-settings")
         os.symlink("/bin/sleep", dialog)
-        sleeper = subprocess.Popen([dialog, "60"])
+        elsewhere = subprocess.Popen([dialog, "60"], env={"HOME": "/nonexistent"})
+        self.addCleanup(elsewhere.wait)
+        self.addCleanup(elsewhere.kill)
+        self.write(b"programs: maze \\n\n")
+        self.assertEqual(self.run_command().returncode, 0)
+        self.write(b"programs: maze \\n\n")
+        sleeper = subprocess.Popen([dialog, "60"], env={"HOME": self.home.name})
         self.addCleanup(sleeper.wait)
         self.addCleanup(sleeper.kill)
-        self.write(b"programs: maze \\n\n")
         run = self.run_command()
         self.assertEqual(run.returncode, 1)
         self.assertIn(b"close xscreensaver-settings first", run.stderr)

@@ -85,6 +85,24 @@ TEST(TextureLoader, AMipmappedTextureHasEveryLevelEachTheMeanOfTheOneAbove) {
     EXPECT_EQ(device.log().count(CallKind::unlockTexture), 3u);
 }
 
+TEST(TextureLoader, ADeviceThatRefusesTheChainGetsTheOneLevel) {
+    RecordingDevice device;
+    const Bytes file = fixtures::rawTga(4, 4, fixtures::tgaTopDown, std::vector<std::uint32_t>(16, 1));
+    std::unique_ptr<Texture> texture;
+    device.textureCreation.arm(1);
+    ASSERT_EQ(createMipmappedTextureFromFileInMemory(
+                  device, file.data(), static_cast<std::uint32_t>(file.size()), texture),
+              result::ok);
+    EXPECT_EQ(recorded(texture).levelCount(), 1u);
+    EXPECT_EQ(device.log().count(CallKind::createTexture), 2u);
+    // A device that refuses the one level too fails the load with its code.
+    device.textureCreation.arm(1, result::outOfVideoMemory, true);
+    EXPECT_EQ(createMipmappedTextureFromFileInMemory(
+                  device, file.data(), static_cast<std::uint32_t>(file.size()), texture),
+              result::outOfVideoMemory);
+    EXPECT_EQ(texture, nullptr);
+}
+
 TEST(TextureLoader, DataThatDoNotDecodeMakeNoTexture) {
     RecordingDevice device;
     const Bytes text = {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e', ' ',

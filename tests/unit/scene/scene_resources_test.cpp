@@ -188,7 +188,9 @@ TEST(SceneResources, FailedCreationThenReleaseLeavesNothingAlive) {
         {"largest sphere", [](FlightRig& r) { r.device().vertexBufferCreation.arm(9); }},
         {"Uranus ring", [](FlightRig& r) { r.device().vertexBufferCreation.arm(11); }},
         {"first sky face", [](FlightRig& r) { r.device().textureCreation.arm(1); }},
-        {"a label", [](FlightRig& r) { r.device().textureCreation.arm(30); }},
+        // Onward: a label refused its smaller levels is made again with one.
+        {"a label",
+         [](FlightRig& r) { r.device().textureCreation.arm(30, result::outOfVideoMemory, true); }},
         {"missing Earth surface", [](FlightRig& r) { r.resources.missing = {148}; }},
     };
     for (const Case& c : cases) {

@@ -134,11 +134,12 @@ std::string onNightSide(const std::string& text, int first, int last, double pla
     return out;
 }
 
-// The look-at of a run of keys moved along x: what was in the middle slides to an edge.
-std::string lookingAside(const std::string& text, int first, int last, double dx) {
+// The look-at of a run of keys moved across the view: what was in the middle slides to an edge.
+std::string lookingAside(const std::string& text, int first, int last, double dx, double dz) {
     std::string out = text;
     for (int key = first; key <= last; ++key) {
-        out = withKeyFields(out, key, {{"lx", keyField(text, key, "lx") + dx}});
+        out = withKeyFields(out, key, {{"lx", keyField(text, key, "lx") + dx},
+                                       {"lz", keyField(text, key, "lz") + dz}});
     }
     return out;
 }
@@ -194,25 +195,25 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "the acceleration reaches"},
         // Looking away while closing on Mercury.
-        BrokenRule{"PlanetHardlySeen", 170, [](const std::string& t) { return lookingBack(t, 15, 17); },
+        BrokenRule{"PlanetHardlySeen", 170, [](const std::string& t) { return lookingBack(t, 23, 25); },
                    "Mercury (visit at"},
         BrokenRule{"LooksIntoEmptySpace", 177, [](const std::string& t) { return lookingBack(t, 20, 45); },
                    "is in view for only"},
         // Mercury passed on its night side, and kept off the middle of the screen.
         BrokenRule{"NightSideOfMercury", 170,
-                   [](const std::string& t) { return onNightSide(t, 15, 17, 950); }, "lit:"},
+                   [](const std::string& t) { return onNightSide(t, 23, 25, 950); }, "lit:"},
         BrokenRule{"MercuryAtTheEdge", 170,
-                   [](const std::string& t) { return lookingAside(t, 14, 18, 35); }, "whole:"},
+                   [](const std::string& t) { return lookingAside(t, 22, 26, 0, 120); }, "whole:"},
         // A minute looking into the Sun.
         BrokenRule{"StaresAtTheSun", 176, [](const std::string& t) { return lookingAtTheSun(t, 20, 32); },
                    "flare:"},
         // Looking away all the way: the panel speaks of planets behind the eye.
         BrokenRule{"PanelForPlanetsBehind", 170, [](const std::string& t) { return lookingBack(t, 2, 52); },
                    "panel:"},
-        // The eye put on Venus between Earth and Venus: the two visits run into each other.
+        // The eye put by the Earth just after Venus: the two visits run into each other.
         BrokenRule{"VisitsTooCloseForTheTicker", 170,
                    [](const std::string& t) {
-                       return withKeyFields(t, 31, {{"px", 163.5}, {"pz", 896}});
+                       return withKeyFields(t, 28, {{"px", 160.5}, {"pz", 855}});
                    },
                    "are never shown in full"}),
     [](const auto& info) { return std::string(info.param.name); });

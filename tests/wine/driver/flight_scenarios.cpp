@@ -1,3 +1,4 @@
+#include "debug_log.h"
 #include "flight_pictures.h"
 #include "message_pump.h"
 #include "saver_input.h"
@@ -15,6 +16,11 @@ namespace {
 // Long enough for the camera to have moved on visibly.
 constexpr DWORD flightGapMilliseconds = 4000;
 constexpr DWORD windowsAppearMilliseconds = 30000;
+// Flight 1, a minute in: Venus near, on one screen or on both.
+constexpr char pinnedMoment[] = "60";
+constexpr char pinnedMomentMark[] = "pinned moment drawn";
+// Well beyond the few hundred frames of the run-up on a loaded machine.
+constexpr DWORD pinnedMomentMilliseconds = 180000;
 
 // A stored camera choice makes the key count as the user's, not a first run.
 bool plantUserSettings(Report& report, const char* name, DWORD value) {
@@ -122,14 +128,17 @@ void flightFullScreen(Report& report, const ScenarioArguments&) {
 }
 
 // Arguments: "wide" (the default one view across both screens) or "same"
-// ("AllScreensSame": the whole view on each).
+// ("AllScreensSame": the whole view on each). The moment is pinned, so the
+// likeness of the two screens is that of one chosen moment on every run.
 void flightTwoMonitors(Report& report, const ScenarioArguments& arguments) {
     const bool same = !arguments.empty() && arguments[0] == "same";
     if (same) {
         plantUserSettings(report, "AllScreensSame", 1);
     }
+    SetEnvironmentVariableA("ORBIVANE_PINNED_TIME", pinnedMoment);
     ChildProcess saver;
     HWND first = launchWithWindow(report, saver, "/s");
+    SetEnvironmentVariableA("ORBIVANE_PINNED_TIME", nullptr);
     if (!first) {
         return;
     }
@@ -137,25 +146,22 @@ void flightTwoMonitors(Report& report, const ScenarioArguments& arguments) {
     pollUntil([&] { return (windows = topLevelSaverWindows(saver.id())).size() >= 2; },
               windowsAppearMilliseconds);
     if (!report.expect(windows.size() == 2, "one saver window per monitor (got %u)",
-                       static_cast<unsigned>(windows.size()))) {
+                       static_cast<unsigned>(windows.size())) ||
+        !report.expect(waitForDebugLogLines(pinnedMomentMark, 1, pinnedMomentMilliseconds),
+                       "the saver drew the pinned moment on both monitors")) {
         return;
     }
-    std::vector<ScreenImage> pictures;
-    for (HWND window : windows) {
-        pictures.push_back(settledPicture(report, monitorRectOf(window)));
-    }
-    // Both screens in one capture, so both show the same moment of the flight:
-    // one at a time, the camera moves on between them.
     RECT both{};
     for (HWND window : windows) {
         const RECT monitor = monitorRectOf(window);
         UnionRect(&both, &both, &monitor);
     }
     const ScreenImage desktop = ScreenImage::capture(both);
+    std::vector<ScreenImage> pictures;
     for (std::size_t i = 0; i < windows.size(); ++i) {
         RECT monitor = monitorRectOf(windows[i]);
         OffsetRect(&monitor, -both.left, -both.top);
-        pictures[i] = desktop.cropped(monitor);
+        pictures.push_back(desktop.cropped(monitor));
         keep(report, pictures[i], (std::string(same ? "same-" : "wide-") + std::to_string(i + 1)).c_str());
         report.expect(countPixels(pictures[i], bright) >= 100, "monitor %u shows the flight",
                       static_cast<unsigned>(i + 1));
