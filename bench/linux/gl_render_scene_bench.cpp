@@ -30,7 +30,7 @@ struct GlOutput {
     std::unique_ptr<gfx::Device> makeDevice() {
         if (!display.ready()) return nullptr;
         setenv("DISPLAY", display.name().c_str(), 1);
-        if (!connection.open()) return nullptr;
+        if (!connection.open(nullptr, false)) return nullptr;
         windows = std::make_unique<XWindowSystem>(connection, clock, hack::Target::ownWindow, 0, -1);
         WindowRequest request;
         request.style = windowStyle::windowed;

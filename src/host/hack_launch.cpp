@@ -1,5 +1,6 @@
 #include "host/hack_launch.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -83,20 +84,42 @@ void commandLineFor(RunMode mode, WindowHandle window, char (&line)[commandLineC
 }
 
 Placement placeWindow(const WindowRequest& request, Target target, WindowHandle targetWindow,
-                      const Rect& targetClient) {
+                      const Rect& targetClient, const Rect* ownGeometry) {
     Placement placement;
     if (request.style & windowStyle::child) {
         placement.parent = request.parentOrOwner;
         placement.rect = request.rect;
         placement.followsParent = true;
-    } else if (target != Target::ownWindow) {
+    } else if (target == Target::rootWindow) {
+        // A window over the root would hide the desktop's own windows.
+        placement.parent = targetWindow;
+        placement.rect = Rect{0, 0, targetClient.width(), targetClient.height()};
+        placement.isTarget = true;
+    } else if (target == Target::givenWindow) {
         placement.parent = targetWindow;
         placement.rect = Rect{0, 0, targetClient.width(), targetClient.height()};
         placement.followsParent = true;
     } else {
-        placement.rect = request.rect;
+        placement.rect = ownGeometry ? *ownGeometry : request.rect;
     }
     return placement;
 }
+
+Rect geometryRect(const Geometry& geometry, const Rect& requested, std::int32_t screenWidth,
+                  std::int32_t screenHeight) {
+    // X sizes are 16-bit.
+    constexpr std::int32_t largest = 32767;
+    const std::int32_t width =
+        geometry.hasSize ? std::clamp(geometry.width, 1, largest) : requested.width();
+    const std::int32_t height =
+        geometry.hasSize ? std::clamp(geometry.height, 1, largest) : requested.height();
+    std::int32_t left = requested.left, top = requested.top;
+    if (geometry.hasX) left = geometry.xFromRight ? screenWidth - width + geometry.x : geometry.x;
+    if (geometry.hasY)
+        top = geometry.yFromBottom ? screenHeight - height + geometry.y : geometry.y;
+    return Rect{left, top, left + width, top + height};
+}
+
+bool closesOwnWindow(char typed) { return typed == 'q' || typed == 'Q' || typed == '\x1b'; }
 
 }  // namespace hack

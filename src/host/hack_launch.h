@@ -9,11 +9,14 @@
 // How the program runs as an XScreenSaver hack: which window it draws on, and
 // which of the host's run modes that is. The daemon, not the hack, ends it on
 // input, so only modes that ignore input are used:
-//   - a window as small as a settings preview runs as the preview (no names,
-//     frame rate or panel; the two-line title), inside that window;
-//   - any other given window, or the root, runs in the windowed mode's rules,
-//     its one window placed inside the given one and following its size;
-//   - without a window to draw on, the windowed mode in a window of its own.
+//   - a window as small as the Windows control panel's preview runs as the
+//     preview (no names, frame rate or panel; the two-line title), inside it;
+//   - any other given window, a settings dialog's preview pane among them,
+//     runs in the windowed mode's rules with the user's settings, its one
+//     window placed inside the given one and following its size;
+//   - the root is drawn on itself, behind every other window;
+//   - without a window to draw on, the windowed mode in a window of its own,
+//     which q and Esc close.
 namespace hack {
 
 enum class Target : std::uint8_t { ownWindow, givenWindow, rootWindow };
@@ -32,9 +35,10 @@ struct WindowChoice {
 // choice as it was before it.
 WindowChoice chooseWindow(int argc, const char* const* argv, const char* xscreensaverWindow);
 
-// Windows smaller than this in either direction are previews.
-constexpr std::int32_t previewMaxWidth = 480;
-constexpr std::int32_t previewMaxHeight = 360;
+// Windows smaller than this in either direction are previews: the Windows
+// preview's 152 x 112, or twice that on a screen scaled to 200 %.
+constexpr std::int32_t previewMaxWidth = 320;
+constexpr std::int32_t previewMaxHeight = 240;
 bool isPreviewSize(std::int32_t width, std::int32_t height);
 
 // The run mode for the target, of the given client size.
@@ -49,8 +53,25 @@ struct Placement {
     WindowHandle parent = 0;  // 0: a top-level window of our own
     Rect rect;                // in the parent's client coordinates
     bool followsParent = false;  // keeps the parent's client size
+    bool isTarget = false;    // no window is made: the target itself is drawn on
 };
+// ownGeometry: -geometry's place for a window of our own, when given.
 Placement placeWindow(const WindowRequest& request, Target target, WindowHandle targetWindow,
-                      const Rect& targetClient);
+                      const Rect& targetClient, const Rect* ownGeometry = nullptr);
+
+// -geometry as XParseGeometry reads it: each part present or not, offsets
+// from the right or bottom edge when negative.
+struct Geometry {
+    bool hasSize = false, hasX = false, hasY = false;
+    bool xFromRight = false, yFromBottom = false;
+    std::int32_t x = 0, y = 0, width = 0, height = 0;
+};
+// The rect of a window of our own on a screen of that size: the requested
+// size and place, with what the geometry names put in their stead.
+Rect geometryRect(const Geometry& geometry, const Rect& requested, std::int32_t screenWidth,
+                  std::int32_t screenHeight);
+
+// A key typed in a window of our own that closes it: q, Q or Esc.
+bool closesOwnWindow(char typed);
 
 }  // namespace hack

@@ -8,6 +8,7 @@
 #include "core/resource_library.h"
 #include "gfx/types.h"
 #include "host/saver_host.h"
+#include "scene/overlay_text_scale.h"
 #include "scene/scene_resources.h"
 #include "scene/solar_scene.h"
 #include "settings/saver_settings.h"
@@ -44,6 +45,9 @@ public:
     Result releaseSceneResources() override;
     Result advanceScene() override;
     Result renderScene() override;
+
+    // The Windows saver keeps the texts' pixel sizes; the hack sizes them to its window.
+    void sizeTexts(TextSizing sizing) { textSizing_ = sizing; }
 
     const SolarScene& scene() const { return scene_; }
     SaverSettings& settings() override { return settings_; }
@@ -106,5 +110,6 @@ private:
     gfx::Light light0_;
     gfx::Matrix inverseView_;  // of the camera, taken once per frame
     char frameRateText_[32] = {};
+    TextSizing textSizing_ = TextSizing::fixedPixels;
     Soundtrack soundtrack_;
 };

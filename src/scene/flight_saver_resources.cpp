@@ -62,6 +62,11 @@ Result FlightSaver::createSceneResources() {
     gfx::Device& device = *currentDevice();
     current().overlayWidth = renderArea().width();
     current().overlayHeight = renderArea().height();
+    // The preview's title keeps its pixels.
+    current().textScale =
+        runMode() == RunMode::Preview
+            ? 1
+            : overlayText::scaleFor(textSizing_, current().overlayWidth, current().overlayHeight);
 
     gfx::Matrix view;
     gfx::matrixLookAtLH(view, {0, 0, 0}, {0, 0, 1}, {0, 1, 0});
@@ -96,8 +101,8 @@ Result FlightSaver::releaseSceneResources() {
 void FlightSaver::createFonts() {
     for (int i = 0; i < 3; ++i) {
         current()[i].empty();
-        current()[i].hold(
-            std::make_unique<TextFont>(fonts[i].face, fonts[i].height, fonts[i].flags, glyphs_));
+        const std::uint32_t height = overlayText::scaledPixels(fonts[i].height, current().textScale);
+        current()[i].hold(std::make_unique<TextFont>(fonts[i].face, height, fonts[i].flags, glyphs_));
         TextFont& font = *current()[i].font();
         font.attachDevice(*currentDevice());
         font.createDrawingState();

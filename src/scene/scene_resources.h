@@ -47,6 +47,8 @@ struct SceneResources {
     // The screen's size in pixels, for placing the texts.
     std::int32_t overlayWidth = 0;
     std::int32_t overlayHeight = 0;
+    // The texts' size on it (overlay_text_scale.h).
+    float textScale = 1;
 
     ResourceSlot& operator[](int index) { return slots[static_cast<std::size_t>(index)]; }
     const ResourceSlot& operator[](int index) const {

@@ -31,10 +31,10 @@ def direction(angle):
     return (s[0] * math.cos(a) + s[2] * math.sin(a), 0.0, -s[0] * math.sin(a) + s[2] * math.cos(a))
 
 
-def around(planet, distance, angle):
-    """The point distance from the planet's centre in that direction, in the plane."""
+def around(planet, distance, angle, height=0.0):
+    """The point distance from the planet's centre in that direction, height above the plane."""
     d = direction(angle)
-    return (planet[0] + distance * d[0], 0.0, planet[2] + distance * d[2])
+    return (planet[0] + distance * d[0], height, planet[2] + distance * d[2])
 
 
 def visit(planet, time, arc, near=6.0, edge=13.0, approach=4.0, leave=4.0):
@@ -54,16 +54,17 @@ def visit(planet, time, arc, near=6.0, edge=13.0, approach=4.0, leave=4.0):
 
 
 def pass_by(planet, time, angle, sense, near=7.0, spread=30.0, edge=12.0, approach=5.0,
-            leave=5.0):
+            leave=5.0, height=0.0):
     """The eye's three waypoints of a pass that bends round a planet: nearest, near radii
     out at angle, at time, heading round the planet the way sense says (1: angle
     growing); in and out at edge radii, spread degrees before and after. Fast at the
     edges and slow in the middle, the pass spends most of its time at phase angles near
-    the middle one: with angle 55 and sense either way, a lit ball."""
+    the middle one: with angle 55 and sense either way, a lit ball. An eye height above
+    the plane puts the planet below the middle of the view, its name above it."""
     r = RADIUS[planet]
-    middle = around(planet, near * r, angle)
-    ends = [around(planet, edge * r, angle - sense * spread),
-            around(planet, edge * r, angle + sense * spread)]
+    middle = around(planet, near * r, angle, height)
+    ends = [around(planet, edge * r, angle - sense * spread, height),
+            around(planet, edge * r, angle + sense * spread, height)]
     heading = direction(angle + 90 * sense)
     chord = sub(ends[1], ends[0])
     arc = length(chord)
@@ -94,10 +95,12 @@ TURN_RATE = math.radians(28)  # per second, well inside what the checker allows
 
 
 def turn_seconds(eye, before, after):
-    """An even turn between two aimed points at TURN_RATE."""
+    """An even turn between two aimed points at TURN_RATE, slower for a turn of more
+    than 120 degrees, whose keys' cubic segments would otherwise swing the view past
+    the rate in the middle."""
     a, b = unit(sub(before, eye)), unit(sub(after, eye))
     angle = math.acos(max(-1.0, min(1.0, sum(x * y for x, y in zip(a, b)))))
-    return max(1.5, angle / TURN_RATE)
+    return max(1.5, angle / TURN_RATE * max(1.0, angle / math.radians(120)))
 
 
 SHOWN = 40 / 768  # a disc of 40 pixels radius on a 768-line screen, in radii per distance

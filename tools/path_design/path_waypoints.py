@@ -1,5 +1,5 @@
-"""The flights: where the eye is when, and what the camera looks at (the quick tour in
-quick_travel.py).
+"""The flights: where the eye is when, and what the camera looks at (the quick tour, the
+race and the cruise in quick_travel.py, space_race.py and fly_and_fly.py).
 
 Bodies (x, z): Pluto (400, 50), Neptune (580, 150), Uranus (500, 300), Saturn (400, 470),
 Jupiter (220, 600), Mars (150, 700), Earth (160, 850), Venus (160, 900), Mercury (170, 950),
@@ -12,6 +12,8 @@ from camera_aim import Aim as A
 from camera_spline import Waypoint as W
 from camera_spline import add, length, scale, sub
 from quick_travel import QUICK_TRAVEL
+from space_race import SPACE_RACE
+from fly_and_fly import FLY_AND_FLY
 from flight_plans import shared_steps
 from sunward_plans import around, circling, pause_points
 
@@ -25,72 +27,6 @@ def far_along(eye, look):
 SUN = (160, 0, 1140)
 PLUTO, NEPTUNE, URANUS, SATURN = (400, 0, 50), (580, 0, 150), (500, 0, 300), (400, 0, 470)
 JUPITER, MARS, EARTH, VENUS, MERCURY = (220, 0, 600), (150, 0, 700), (160, 0, 850), (160, 0, 900), (170, 0, 950)
-
-# A race: off the line round Pluto's day side, flat out in down the east flank
-# past Neptune and the giants to a hard stop by the Sun, then home again through
-# the worlds, each taken on its sunny side at speed.
-SPACE_RACE = {
-    "file": "space_race.cam",
-    "steps": [(43, 5)],
-    "turn_limit": 32,
-    "smoothing": 1.5,
-    "eye": [
-        W(0, (376.96, 0, 5.52), velocity=(0.4, 0, 0.8)),
-        W(5, around(PLUTO, 2.2, -80), velocity=circling(PLUTO, -80, 0.5)),
-        W(10, around(PLUTO, 1.3, -5), velocity=circling(PLUTO, -5, 0.25)),
-        W(15, around(PLUTO, 2.6, 75), velocity=circling(PLUTO, 75, 0.5)),
-        W(20, (415, 0, 58)),
-        W(24, (470, 0, 90)),
-        W(30, (560, 0, 250)),
-        W(36, (560, 0, 420)),
-        W(43, (470, 0, 640)),
-        W(50, (330, 0, 860)),
-        W(56, (225, 0, 985)),
-        W(65, (200, 0, 1015.64), hold="z"),
-        W(75, around(MERCURY, 1.8, 0), velocity=circling(MERCURY, 0, 0.8, -1)),
-        W(80, around(MERCURY, 4.5, -70)),
-        W(85, (143.64, 0, 905), hold="x"),
-        W(92, around(EARTH, 4, -40), velocity=circling(EARTH, -40, 1.5)),
-        W(97, around(EARTH, 9, 60)),
-        W(115, around(JUPITER, 40, -50), velocity=circling(JUPITER, -50, 6)),
-        W(124, around(JUPITER, 45, 30)),
-        W(133, around(JUPITER, 95, 80)),
-        W(142, (490, 0, 560)),
-        W(150, (480, 0, 380)),
-        W(157, around(URANUS, 16, 10), velocity=circling(URANUS, 10, 4)),
-        W(163, around(URANUS, 30, 80)),
-        W(175, (642.44, 0, 210), hold="x"),
-        W(183, around(NEPTUNE, 16, -10), velocity=circling(NEPTUNE, -10, 3, -1)),
-        W(192, around(NEPTUNE, 45, -70)),
-        W(203, (450, 0, 40)),
-        W(215, (387.24, 0, -48.8)),
-    ],
-    "aim": [
-        A(0, (397.68, 0, 46.32)),
-        A(4, PLUTO, turn=3),
-        A(17, PLUTO),
-        A(22, NEPTUNE, turn=5),
-        A(31, NEPTUNE),
-        A(35, URANUS, turn=4),
-        A(39, URANUS),
-        A(43, SATURN, turn=4),
-        A(46, SATURN),
-        A(54, SUN, turn=8),
-        A(60, SUN),
-        A(66, MERCURY, turn=6),
-        A(79, MERCURY),
-        A(83, EARTH, turn=4),
-        A(97, EARTH),
-        A(103, JUPITER, turn=6),
-        A(128, JUPITER),
-        A(135, URANUS, turn=6),
-        A(163, URANUS),
-        A(169, NEPTUNE, turn=5),
-        A(193, NEPTUNE),
-        A(215, (397.2, 0, 30), turn=12),
-    ],
-    "look_points": {0: (397.68, 0, 46.32), -1: (397.2, 0, 30)},
-}
 
 # Hops from world to world: Pluto by day, one long leap high over the plane in
 # to the Sun, then out again in hops, each a leap up and a soft landing on the
@@ -165,82 +101,6 @@ PLANET_JUMPING = {
     ],
     "look_points": {0: (330.16, 0, 35.08), -2: (222.2, 0, -46.64), -1: (0, 0, 0)},
     "look_tangents": {-2: (-80, 0, 16), -1: (0, 0, 0)},
-}
-
-# An endless cruise a little above the plane at one even speed, easing off only
-# for the smallest worlds: in to the Sun looking back at the giants by day, out
-# from world to world on their sunny sides, round the far north and home down
-# the east flank, looking back at Neptune and Uranus.
-CRUISE_HEIGHT = 1.5
-FLY_ROUTE = [
-    W(None, (523.84, 2, 620.48)),
-    W(None, (470, CRUISE_HEIGHT, 780)),
-    W(None, (330, CRUISE_HEIGHT, 905)),
-    W(None, (215, CRUISE_HEIGHT, 974.24), hold="z"),
-    W(None, around(MERCURY, 8, 60, y=1.2), velocity=circling(MERCURY, 60, 1.5, -1)),
-    W(None, around(MERCURY, 1.8, 0, y=1.2), velocity=circling(MERCURY, 0, 0.8, -1)),
-    W(None, around(MERCURY, 4.5, -70, y=1.2)),
-    W(None, around(VENUS, 12, 60, y=1.2)),
-    W(None, around(VENUS, 4, 25, y=1.2), velocity=circling(VENUS, 25, 1.5, -1)),
-    W(None, around(VENUS, 8, -30, y=1.2)),
-    W(None, around(EARTH, 12, 60, y=1.2)),
-    W(None, around(EARTH, 4, 20, y=1.2), velocity=circling(EARTH, 20, 1.5, -1)),
-    W(None, around(EARTH, 8, -40, y=1.2)),
-    W(None, (124.36, CRUISE_HEIGHT, 780), hold="x"),
-    W(None, around(MARS, 6, -50, y=1.2)),
-    W(None, around(MARS, 2.5, -30, y=1.2), velocity=circling(MARS, -30, 0.8)),
-    W(None, around(MARS, 7, 20, y=1.2)),
-    W(None, around(JUPITER, 40, -50, y=CRUISE_HEIGHT), velocity=circling(JUPITER, -50, 5)),
-    W(None, around(JUPITER, 45, 30, y=CRUISE_HEIGHT)),
-    W(None, around(JUPITER, 95, 80, y=CRUISE_HEIGHT)),
-    W(None, around(SATURN, 32, -40, y=CRUISE_HEIGHT), velocity=circling(SATURN, -40, 4)),
-    W(None, around(SATURN, 100, 70, y=CRUISE_HEIGHT)),
-    W(None, around(URANUS, 16, 10, y=CRUISE_HEIGHT), velocity=circling(URANUS, 10, 3)),
-    W(None, around(URANUS, 30, 80, y=CRUISE_HEIGHT)),
-    W(None, (625.44, CRUISE_HEIGHT, 230), hold="x"),
-    W(None, around(NEPTUNE, 18, 40, y=CRUISE_HEIGHT)),
-    W(None, around(NEPTUNE, 16, -20, y=CRUISE_HEIGHT)),
-    W(None, (500, CRUISE_HEIGHT, 16.24), hold="z"),
-    W(None, (520, CRUISE_HEIGHT, 120)),
-    W(None, (560, CRUISE_HEIGHT, 250)),
-    W(None, (610, CRUISE_HEIGHT, 380)),
-    W(None, (560.44, 2, 636.52)),
-]
-# When the eye reaches each waypoint: an even cruise, slower beside the small worlds.
-FLY_TIMES = [0, 26, 55, 75, 83, 88, 93, 99, 103, 107, 112, 116, 120, 130, 141, 145, 150, 164, 172.5,
-             184, 207.5, 225, 255, 260, 270, 284, 288, 315, 335, 355, 380, 420]
-for waypoint, time in zip(FLY_ROUTE, FLY_TIMES):
-    waypoint.time = float(time)
-
-
-def visit_aims(route, planet, first, last, before=10, after=4, turn=5):
-    """Look at planet from before seconds ahead of route[first] to after seconds past route[last]."""
-    return [A(route[first].time - before, planet, turn=turn), A(route[last].time + after, planet)]
-
-
-def fly_aims(route):
-    aims = [A(0, far_along((523.84, 2, 620.48), (482.92, 0, 577.24))),
-            A(8, SATURN, turn=6), A(route[1].time, SATURN), A(route[2].time, JUPITER, turn=10)]
-    for planet, first, last, *turn in [(MERCURY, 5, 6), (VENUS, 8, 9), (EARTH, 11, 12), (MARS, 15, 16),
-                                (JUPITER, 17, 18, 9), (SATURN, 20, 20, 8), (URANUS, 22, 23, 25),
-                                (NEPTUNE, 25, 26, 12)]:
-        aims += visit_aims(route, planet, first, last, before=6, after=1, turn=(turn or [5])[0])
-    aims += [A(route[27].time, SUN, turn=10), A(route[27].time + 4, SUN),
-             A(route[27].time + 12, NEPTUNE, turn=8), A(route[30].time - 10, NEPTUNE),
-             A(route[30].time, URANUS, turn=8), A(route[30].time + 5, URANUS),
-             A(420, SATURN, turn=12)]
-    return aims
-
-
-FLY_AND_FLY = {
-    "file": "fly_and_fly.cam",
-    "steps": [(84, 5)],
-    "empty_last_line": True,
-    "turn_limit": 32,
-    "smoothing": 1.5,
-    "eye": FLY_ROUTE,
-    "aim": fly_aims(FLY_ROUTE),
-    "look_points": {0: (482.92, 0, 577.24), -1: (534.96, 0, 604.88)},
 }
 
 # A slow contemplative drift from Mercury out to Pluto and back through the middle:

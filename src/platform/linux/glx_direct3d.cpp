@@ -83,7 +83,7 @@ Result GlxDirect3D::checkDeviceFormat(std::uint32_t adapter, std::uint32_t devic
                                       std::uint32_t checkFormat) {
     if (!isOurDevice(adapter, deviceType)) return result::notAvailable;
     if (usage == gfx::Usage::depthStencil)
-        return checkFormat == gfx::Format::d24s8 ? result::ok : result::notAvailable;
+        return checkFormat == gfx::Format::d24x8 ? result::ok : result::notAvailable;
     return result::ok;
 }
 
@@ -91,7 +91,7 @@ Result GlxDirect3D::checkDepthStencilMatch(std::uint32_t adapter, std::uint32_t 
                                            std::uint32_t, std::uint32_t renderTargetFormat,
                                            std::uint32_t depthStencilFormat) {
     if (!isOurDevice(adapter, deviceType)) return result::notAvailable;
-    return isBackBufferFormat(renderTargetFormat) && depthStencilFormat == gfx::Format::d24s8
+    return isBackBufferFormat(renderTargetFormat) && depthStencilFormat == gfx::Format::d24x8
                ? result::ok
                : result::notAvailable;
 }

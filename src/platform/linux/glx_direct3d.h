@@ -5,7 +5,7 @@
 
 // The 3D layer's Direct3D object over GLX: one adapter, the X screen, whose
 // one mode is the screen's size in X8R8G8B8; a hardware device that renders
-// in windows with hardware vertex processing, a D24S8 depth buffer, and
+// in windows with hardware vertex processing, a D24X8 depth buffer, and
 // devices that are OpenGL contexts on the GLX visual of XConnection.
 class GlxDirect3D : public gfx::Direct3D {
 public:

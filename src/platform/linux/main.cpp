@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -7,11 +8,13 @@
 #include "display/multi_monitor.h"
 #include "settings/option_store.h"
 #include "host/frame_timer.h"
+#include "host/hack_command_line.h"
 #include "host/hack_launch.h"
 #include "host/pinned_clock.h"
 #include "platform/linux/embedded_resource_library.h"
 #include "platform/linux/freetype_glyph_rasterizer.h"
 #include "platform/linux/gstreamer_media.h"
+#include "platform/linux/heap_policy.h"
 #include "platform/linux/linux_clock.h"
 #include "platform/linux/linux_dialog_system.h"
 #include "platform/linux/linux_system_services.h"
@@ -34,10 +37,40 @@ struct Launch {
     char commandLine[hack::commandLineCapacity] = {};
 };
 
+// The usage, the version or a refusal; -1 when the flight is to run.
+int answerCommandLine(const hack::CommandLine& line) {
+    switch (line.request) {
+        case hack::Request::usage: hack::writeUsage(stdout); return 0;
+        case hack::Request::version: hack::writeVersion(stdout, ORBIVANE_VERSION); return 0;
+        case hack::Request::refuse:
+            std::fprintf(stderr, "orbivane: unknown option \"%s\"\n", line.refused);
+            hack::writeUsage(stderr);
+            return 1;
+        case hack::Request::run: break;
+    }
+    return -1;
+}
+
+hack::Geometry readGeometry(const char* text) {
+    hack::Geometry geometry;
+    if (!text) return geometry;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0;
+    const int given = XParseGeometry(text, &x, &y, &width, &height);
+    geometry.hasSize = (given & WidthValue) && (given & HeightValue);
+    geometry.hasX = given & XValue;
+    geometry.hasY = given & YValue;
+    geometry.xFromRight = given & XNegative;
+    geometry.yFromBottom = given & YNegative;
+    geometry.x = x;
+    geometry.y = y;
+    geometry.width = static_cast<std::int32_t>(std::min(width, 32767u));
+    geometry.height = static_cast<std::int32_t>(std::min(height, 32767u));
+    return geometry;
+}
+
 // False, with a line on stderr, when the window to draw on cannot be used.
-bool chooseLaunch(int argc, const char* const* argv, XConnection& connection, Launch& launch) {
-    const hack::WindowChoice choice =
-        hack::chooseWindow(argc, argv, std::getenv("XSCREENSAVER_WINDOW"));
+bool chooseLaunch(const hack::WindowChoice& choice, XConnection& connection, Launch& launch) {
     if (choice.badArgument)
         std::fprintf(stderr, "orbivane: \"%s\" is not a window id; it is left out\n",
                      choice.badArgument);
@@ -63,11 +96,18 @@ bool chooseLaunch(int argc, const char* const* argv, XConnection& connection, La
 
 // Exit code 0 once the saver has run, whatever it showed; 1 when it could not start.
 int main(int argc, char** argv) {
-    static XConnection connection;
+    // First: the daemon may end a hack that has not yet reached its display.
     static TerminationSignals signals;
-    if (!connection.open() || !signals.install()) return 1;
+    if (!signals.install()) return 1;
+    keepLargeBlocksOutOfTheHeap();
+    const hack::CommandLine line = hack::readCommandLine(argc, argv);
+    if (const int answered = answerCommandLine(line); answered >= 0) return answered;
+    const hack::WindowChoice choice =
+        hack::chooseWindow(argc, argv, std::getenv("XSCREENSAVER_WINDOW"));
+    static XConnection connection;
+    if (!connection.open(line.display, choice.target == hack::Target::rootWindow)) return 1;
     static Launch launch;
-    if (!chooseLaunch(argc, argv, connection, launch)) return 1;
+    if (!chooseLaunch(choice, connection, launch)) return 1;
 
     static const std::optional<double> pinnedMoment =
         pinnedMomentFromText(std::getenv("ORBIVANE_PINNED_TIME"));
@@ -77,6 +117,7 @@ int main(int argc, char** argv) {
     static FrameTimer timer(clock);
     static XWindowSystem windows(connection, systemClock, launch.target, launch.window,
                                  signals.readEnd());
+    windows.setOwnGeometry(readGeometry(line.geometry));
     static LinuxSystemServices system(launch.commandLine, connection, windows);
     static XUserLibrary userLibrary(connection);
     static MultiMonitor monitors(userLibrary);
@@ -90,6 +131,10 @@ int main(int argc, char** argv) {
     static FlightSaver saver(HostServices{system, windows, timer, monitors, store, dialogs}, clock,
                              resources, media, glyphs);
     if (pinnedMoment) saver.pinClock(pinnedClock);
+    // One hack runs in a settings pane and on a 4K screen alike.
+    saver.sizeTexts(TextSizing::fitsScreen);
+    // Ended while starting: nothing has been shown or played yet.
+    if (signals.arrived()) return 0;
     saver.prepare(0);
     saver.execute();
     return 0;

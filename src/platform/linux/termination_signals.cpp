@@ -1,6 +1,7 @@
 #include "platform/linux/termination_signals.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -38,4 +39,9 @@ bool TerminationSignals::install() {
     action.sa_handler = onTermination;
     sigemptyset(&action.sa_mask);
     return sigaction(SIGTERM, &action, nullptr) == 0 && sigaction(SIGINT, &action, nullptr) == 0;
+}
+
+bool TerminationSignals::arrived() const {
+    pollfd source{readEnd_, POLLIN, 0};
+    return poll(&source, 1, 0) == 1;
 }

@@ -13,6 +13,8 @@ public:
     bool install();
     // Readable once a signal came; reading it does not block.
     int readEnd() const { return readEnd_; }
+    // A signal came and no one has read it yet.
+    bool arrived() const;
 
 private:
     int readEnd_ = -1;

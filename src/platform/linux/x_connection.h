@@ -4,8 +4,9 @@
 
 // The process's one X connection, the GLX visual every window of ours is made
 // with (so a GL context can draw in it whatever visual the daemon's window has)
-// and its colormap. X errors do not end the process: a window the daemon
-// destroys under us must not take the shutdown with it.
+// and its colormap; drawing on the root itself, the root's own visual. X
+// errors do not end the process: a window the daemon destroys under us must
+// not take the shutdown with it.
 class XConnection {
 public:
     XConnection() = default;
@@ -13,8 +14,9 @@ public:
     XConnection(const XConnection&) = delete;
     XConnection& operator=(const XConnection&) = delete;
 
-    // Opens $DISPLAY and chooses the visual; false, with a line on stderr, if not.
-    bool open();
+    // Opens the display (null: $DISPLAY) and chooses the visual; false, with a
+    // line on stderr, if not.
+    bool open(const char* displayName, bool drawsOnRoot);
 
     Display* display() const { return display_; }
     Window root() const { return root_; }
@@ -24,6 +26,8 @@ public:
     int screenHeight() const;
 
 private:
+    bool chooseRootVisual();
+
     Display* display_ = nullptr;
     Window root_ = 0;
     XVisualInfo* visual_ = nullptr;

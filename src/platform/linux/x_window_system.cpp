@@ -32,7 +32,11 @@ XWindowSystem::XWindowSystem(XConnection& connection, Clock& clock, hack::Target
 
 XWindowSystem::~XWindowSystem() {
     for (int i = windowCount_ - 1; i >= 0; --i) {
-        if (!windows_[i].gone) XDestroyWindow(display_, windows_[i].window);
+        // The root shows its own background again.
+        if (windows_[i].isTarget)
+            XClearWindow(display_, windows_[i].window);
+        else if (!windows_[i].gone)
+            XDestroyWindow(display_, windows_[i].window);
     }
     XDestroyRegion(empty_);
     XDestroyRegion(scratch_);
@@ -48,8 +52,10 @@ WindowHandle XWindowSystem::createSaverWindow(const WindowRequest& request) {
     if (windowCount_ == windowCapacity) return 0;
     Rect targetClient;
     if (target_ != hack::Target::ownWindow && !getClientRect(targetWindow_, targetClient)) return 0;
+    const Rect ownRect = ownWindowRect(request.rect);
     const hack::Placement placement =
-        hack::placeWindow(request, target_, targetWindow_, targetClient);
+        hack::placeWindow(request, target_, targetWindow_, targetClient, &ownRect);
+    if (placement.isTarget) return drawOnTarget(placement);
     const Window parent = placement.parent ? placement.parent : connection_.root();
     const bool overRoot = parent == connection_.root() && placement.followsParent;
 
@@ -57,7 +63,7 @@ WindowHandle XWindowSystem::createSaverWindow(const WindowRequest& request) {
     attributes.colormap = connection_.colormap();
     attributes.background_pixel = black;
     attributes.border_pixel = black;
-    attributes.event_mask = savedEvents;
+    attributes.event_mask = placement.parent ? savedEvents : savedEvents | KeyPressMask;
     // The root has no window manager's frame to wear.
     attributes.override_redirect = overRoot ? True : False;
     const unsigned width = static_cast<unsigned>(std::max(1, placement.rect.width()));
@@ -75,6 +81,15 @@ WindowHandle XWindowSystem::createSaverWindow(const WindowRequest& request) {
     } else {
         XStoreName(display_, window, request.title);
         XSetWMProtocols(display_, window, &deleteWindow_, 1);
+        // The window manager keeps the place -geometry asked for.
+        XSizeHints hints{};
+        hints.flags = USSize | (ownGeometry_.hasX || ownGeometry_.hasY ? USPosition : 0);
+        hints.x = placement.rect.left;
+        hints.y = placement.rect.top;
+        hints.width = static_cast<int>(width);
+        hints.height = static_cast<int>(height);
+        if (ownGeometry_.hasSize || ownGeometry_.hasX || ownGeometry_.hasY)
+            XSetWMNormalHints(display_, window, &hints);
     }
     XClassHint hint{const_cast<char*>("orbivane"), const_cast<char*>("Orbivane")};
     XSetClassHint(display_, window, &hint);
@@ -85,6 +100,23 @@ WindowHandle XWindowSystem::createSaverWindow(const WindowRequest& request) {
     saved = SaverWindow{window, placement.followsParent ? parent : 0,
                         static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)};
     return window;
+}
+
+// The root itself, never made or destroyed by us.
+WindowHandle XWindowSystem::drawOnTarget(const hack::Placement& placement) {
+    const Window window = placement.parent;
+    XWindowAttributes current{};
+    XGetWindowAttributes(display_, window, &current);
+    XSelectInput(display_, window, current.your_event_mask | savedEvents);
+    SaverWindow& saved = windows_[windowCount_++];
+    saved = SaverWindow{window, 0, placement.rect.width(), placement.rect.height()};
+    saved.isTarget = true;
+    return window;
+}
+
+Rect XWindowSystem::ownWindowRect(const Rect& requested) const {
+    return hack::geometryRect(ownGeometry_, requested, connection_.screenWidth(),
+                              connection_.screenHeight());
 }
 
 XWindowSystem::SaverWindow* XWindowSystem::find(WindowHandle window) {
@@ -162,6 +194,8 @@ bool XWindowSystem::translate(const XEvent& event, WindowMessage& message) {
             SaverWindow* saved = markGone(event.xdestroywindow.window);
             return saved && destroyMessage(*saved, message);
         }
+        case KeyPress:
+            return closingKey(event.xkey, message);
         case ClientMessage: {
             SaverWindow* saved = find(event.xclient.window);
             const bool closing =
@@ -202,6 +236,15 @@ bool XWindowSystem::destroyMessage(SaverWindow& window, WindowMessage& message) 
     window.destroyNotified = true;
     message = WindowMessage{window.window, message::destroy, 0, 0};
     return true;
+}
+
+bool XWindowSystem::closingKey(const XKeyEvent& key, WindowMessage& message) {
+    SaverWindow* saved = find(key.window);
+    char typed[4] = {};
+    XKeyEvent copy = key;
+    const int length = XLookupString(&copy, typed, sizeof typed, nullptr, nullptr);
+    return saved && length == 1 && hack::closesOwnWindow(typed[0]) &&
+           destroyMessage(*saved, message);
 }
 
 void XWindowSystem::followParent(Window parent, std::int32_t width, std::int32_t height) {
@@ -254,7 +297,8 @@ void XWindowSystem::killTimer(WindowHandle window, std::uint32_t id) {
 void XWindowSystem::hideCursor() {}
 
 void XWindowSystem::showWindow(WindowHandle window, std::uint32_t) {
-    XMapRaised(display_, window);
+    const SaverWindow* saved = find(window);
+    if (!saved || !saved->isTarget) XMapRaised(display_, window);
 }
 
 // Asked before every frame. A frame drawn into a window that is gone makes

@@ -20,7 +20,9 @@
 //                                  -> destroy (once), the host's ordinary end
 //   DestroyNotify of a saver window or of the window it follows -> that window
 //                                     no longer exists
-// Input events are not selected: ending on input is the daemon's business.
+//   q or Esc typed in a window of its own -> destroy, as closing it
+// Other input is not selected: ending on input is the daemon's business.
+// The root is drawn on itself: its windows stay above the flight.
 // Painting draws with core X requests in the screen's "fixed" font.
 class XWindowSystem : public WindowSystem, public DrawableSizes {
 public:
@@ -30,6 +32,9 @@ public:
     ~XWindowSystem() override;
     XWindowSystem(const XWindowSystem&) = delete;
     XWindowSystem& operator=(const XWindowSystem&) = delete;
+
+    // -geometry's size and place for a window of its own.
+    void setOwnGeometry(const hack::Geometry& geometry) { ownGeometry_ = geometry; }
 
     void registerSaverClass() override;
     WindowHandle createSaverWindow(const WindowRequest& request) override;
@@ -78,6 +83,7 @@ private:
         bool destroyNotified = false;  // the host has had its destroy message
         bool gone = false;
         bool parentGone = false;
+        bool isTarget = false;  // the root, drawn on, never made or destroyed by us
     };
 
     SaverWindow* find(WindowHandle window);
@@ -86,6 +92,9 @@ private:
     bool translate(const XEvent& event, WindowMessage& message);
     bool takeTermination(WindowMessage& message);
     bool destroyMessage(SaverWindow& window, WindowMessage& message);
+    bool closingKey(const XKeyEvent& key, WindowMessage& message);
+    WindowHandle drawOnTarget(const hack::Placement& placement);
+    Rect ownWindowRect(const Rect& requested) const;
     SaverWindow* markGone(Window destroyed);
     void markQueuedDestroys();
     static Bool markIfDestroyed(Display* display, XEvent* event, XPointer self);
@@ -106,6 +115,7 @@ private:
     Region clip_ = nullptr;
     Region scratch_ = nullptr;
     Region empty_ = nullptr;
+    hack::Geometry ownGeometry_;
 
     SaverWindow windows_[windowCapacity];
     int windowCount_ = 0;

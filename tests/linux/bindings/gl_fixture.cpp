@@ -11,7 +11,7 @@ constexpr int bufferBytes = 4096;
 GlFixture::GlFixture() : display_(size * 4, size * 4) {
     if (!display_.ready()) return;
     setenv("DISPLAY", display_.name().c_str(), 1);
-    if (!connection_.open()) return;
+    if (!connection_.open(nullptr, false)) return;
     windows_ = std::make_unique<XWindowSystem>(connection_, clock_, hack::Target::ownWindow, 0, -1);
     WindowRequest request;
     request.style = windowStyle::windowed;
@@ -22,7 +22,7 @@ GlFixture::GlFixture() : display_(size * 4, size * 4) {
     parameters.windowed = 1;
     parameters.backBufferFormat = gfx::Format::x8r8g8b8;
     parameters.enableAutoDepthStencil = 1;
-    parameters.autoDepthStencilFormat = gfx::Format::d24s8;
+    parameters.autoDepthStencilFormat = gfx::Format::d24x8;
     parameters.swapEffect = gfx::SwapEffect::copy;
     parameters.deviceWindow = window_;
     std::unique_ptr<gfx::Device> device;

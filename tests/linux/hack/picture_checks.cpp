@@ -11,6 +11,9 @@ int blue(std::uint32_t p) { return int(p) & 0xFF; }
 int brightest(std::uint32_t p) { return std::max({red(p), green(p), blue(p)}); }
 int darkest(std::uint32_t p) { return std::min({red(p), green(p), blue(p)}); }
 
+bool yellow(std::uint32_t p) { return red(p) > 160 && green(p) > 160 && blue(p) < 90; }
+bool cyan(std::uint32_t p) { return red(p) < 90 && green(p) > 160 && blue(p) > 160; }
+
 bool saturated(std::uint32_t p) { return brightest(p) > 90 && brightest(p) - darkest(p) > 60; }
 
 // The largest 4-connected set of strongly coloured pixels above the panel:
@@ -63,8 +66,7 @@ FlightMeasures measure(const Picture& picture) {
             const std::uint32_t p = picture.at(x, y);
             if (brightest(p) > 120) ++bright;
             if (y < picture.height / 2 && darkest(p) > 190) ++m.labelPixels;
-            if (y > picture.height * 3 / 4 && red(p) > 160 && green(p) > 160 && blue(p) < 90)
-                ++m.panelPixels;
+            if (y > picture.height * 3 / 4 && yellow(p)) ++m.panelPixels;
         }
     }
     m.starShare = double(bright) / (double(picture.width) * picture.height);
@@ -79,5 +81,25 @@ FlightMeasures measure(const Picture& picture) {
             if (saturated(picture.at(x, y))) halves[x > middle] += brightest(picture.at(x, y));
     const double low = std::max(1.0, std::min(halves[0], halves[1]));
     m.lightSides = std::max(halves[0], halves[1]) / low;
+    return m;
+}
+
+TextMeasures measureTexts(const Picture& picture) {
+    TextMeasures m;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint32_t p = picture.at(x, y);
+            if (y >= picture.height / 2 && cyan(p)) {
+                if (m.panelTop < 0) m.panelTop = y;
+                m.panelBottom = y;
+                m.panelLeft = m.panelLeft < 0 ? x : std::min(m.panelLeft, x);
+                m.panelRight = std::max(m.panelRight, x);
+            } else if (y < picture.height / 8 && x < picture.width / 3 && yellow(p)) {
+                ++m.frameRatePixels;
+                m.frameRateRight = std::max(m.frameRateRight, x);
+                m.frameRateBottom = std::max(m.frameRateBottom, y);
+            }
+        }
+    }
     return m;
 }

@@ -14,3 +14,13 @@ struct FlightMeasures {
 };
 
 FlightMeasures measure(const Picture& picture);
+
+// Where the texts are: the panel's lines in the lower half, typed in cyan
+// (--red-val 0 --green-val 255 --blue-val 255, a colour no planet has), and
+// the yellow frame rate in the top left corner.
+struct TextMeasures {
+    int panelTop = -1, panelBottom = -1, panelLeft = -1, panelRight = -1;  // -1: none
+    int frameRatePixels = 0;
+    int frameRateRight = -1, frameRateBottom = -1;
+};
+TextMeasures measureTexts(const Picture& picture);

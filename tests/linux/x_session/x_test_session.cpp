@@ -81,17 +81,22 @@ VirtualDisplay::~VirtualDisplay() {
     }
 }
 
-Window VirtualDisplay::makeWindow(int width, int height) {
+Window VirtualDisplay::makeWindow(int width, int height, int x, int y,
+                                  unsigned long background) {
     XSetWindowAttributes attributes{};
-    attributes.background_pixel = BlackPixel(display_, DefaultScreen(display_));
+    attributes.background_pixel = background;
     attributes.override_redirect = True;
-    const Window window = XCreateWindow(display_, root(), 0, 0, unsigned(width), unsigned(height),
+    const Window window = XCreateWindow(display_, root(), x, y, unsigned(width), unsigned(height),
                                         0, CopyFromParent, InputOutput, CopyFromParent,
                                         CWBackPixel | CWOverrideRedirect, &attributes);
     XMapWindow(display_, window);
     XSync(display_, False);
     return window;
 }
+
+void VirtualDisplay::pause() { kill(server_, SIGSTOP); }
+
+void VirtualDisplay::resume() { kill(server_, SIGCONT); }
 
 HackProcess::HackProcess(const std::string& display, const std::vector<std::string>& arguments,
                          const char* pinnedMoment) {
@@ -177,6 +182,73 @@ int HackProcess::endWith(int signal, double limit, double& took) {
     took = now() - start;
     readOutput();
     return running() ? -1 : status_;
+}
+
+namespace {
+
+// Reads both pipes until they close or the time runs out.
+void readToEnd(int out, int err, double until, Finished& finished) {
+    pollfd sources[2] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
+    std::string* texts[2] = {&finished.out, &finished.err};
+    int open = 2;
+    while (open > 0 && now() < until) {
+        if (poll(sources, 2, 100) <= 0) continue;
+        for (int i = 0; i < 2; ++i) {
+            if (sources[i].fd < 0 || !(sources[i].revents & (POLLIN | POLLHUP))) continue;
+            char buffer[4096];
+            const ssize_t got = read(sources[i].fd, buffer, sizeof buffer);
+            if (got > 0) {
+                texts[i]->append(buffer, size_t(got));
+            } else {
+                sources[i].fd = -1;
+                --open;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+Finished runHack(const std::string& display, const std::vector<std::string>& arguments,
+                 double limit) {
+    Finished finished;
+    int out[2], err[2];
+    if (pipe(out) != 0) return finished;
+    if (pipe(err) != 0) return finished;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        close(out[0]);
+        close(err[0]);
+        if (display.empty())
+            unsetenv("DISPLAY");
+        else
+            setenv("DISPLAY", display.c_str(), 1);
+        unsetenv("XSCREENSAVER_WINDOW");
+        std::vector<char*> argv{const_cast<char*>(ORBIVANE_HACK)};
+        for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(ORBIVANE_HACK, argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    const double until = now() + limit;
+    readToEnd(out[0], err[0], until, finished);
+    close(out[0]);
+    close(err[0]);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (now() >= until) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            return finished;
+        }
+        usleep(10000);
+    }
+    finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return finished;
 }
 
 Picture grab(Display* display, Window window) {

@@ -19,8 +19,12 @@ public:
     Display* display() const { return display_; }
     const std::string& name() const { return name_; }
     Window root() const { return DefaultRootWindow(display_); }
-    // A mapped top-level window of the size, as a daemon would make.
-    Window makeWindow(int width, int height);
+    // A mapped top-level window of the size, as a daemon would make; black
+    // unless another background pixel is given.
+    Window makeWindow(int width, int height, int x = 0, int y = 0, unsigned long background = 0);
+    // Stops and restarts the server: a client connecting meanwhile waits.
+    void pause();
+    void resume();
 
 private:
     pid_t server_ = -1;
@@ -50,6 +54,7 @@ public:
     // (-1 when it did not end) and how long it took.
     int endWith(int signal, double limit, double& took);
     const std::string& output() const { return output_; }
+    pid_t pid() const { return pid_; }
 
 private:
     void readOutput();
@@ -59,6 +64,15 @@ private:
     int status_ = -1;
     std::string output_;
 };
+
+// The hack run to its end on the display (none: $DISPLAY unset), at most
+// `limit` seconds: its exit status (-1 when it did not end), stdout and stderr.
+struct Finished {
+    int status = -1;
+    std::string out, err;
+};
+Finished runHack(const std::string& display, const std::vector<std::string>& arguments,
+                 double limit);
 
 // The window's pixels as 0xRRGGBB, rows top first.
 struct Picture {

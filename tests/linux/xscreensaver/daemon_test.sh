@@ -91,14 +91,28 @@ wait_until hack_running || fail "the daemon starts the hack"
 pid="$(hack_pid)"
 echo "ok: the daemon started the hack ($(tr '\0' ' ' <"/proc/$pid/cmdline"))"
 
-# The flight is many colours; a blank screen is one.
-colours_on_screen() {
-  wine_session_screenshot "$work/shot.png"
+# The window the daemon gave the hack: the hack's one window is inside it, and
+# the flight shows there (drawn on the root instead, the daemon's window would
+# hide it; drawn over everything, the hack's window would not be the daemon's).
+daemon_window="$(tr '\0' '\n' <"/proc/$pid/environ" | sed -n 's/^XSCREENSAVER_WINDOW=//p')"
+[[ -n "$daemon_window" ]] || fail "the daemon names its window to the hack"
+hack_windows() {
+  xwininfo -display "$DISPLAY" -children -id "$daemon_window" |
+    awk '$1 ~ /^0x/ {print $1}' | while read -r child; do
+      xprop -display "$DISPLAY" -id "$child" WM_CLASS
+    done | grep -c '"orbivane"'
+}
+wait_until test "$(hack_windows)" -eq 1 || fail "the hack's window is in the daemon's window $daemon_window"
+echo "ok: the hack's window is in the daemon's window $daemon_window"
+
+# The flight is many colours; a blank window is one.
+colours_in_window() {
+  xwd -display "$DISPLAY" -id "$daemon_window" -silent | convert xwd:- "$work/shot.png"
   convert "$work/shot.png" -format %k info:
 }
-drawn() { (($(colours_on_screen) > 100)); }
-wait_until drawn || fail "the hack draws ($(colours_on_screen) colours on the screen)"
-echo "ok: the hack draws ($(colours_on_screen) colours on the screen)"
+drawn() { (($(colours_in_window) > 100)); }
+wait_until drawn || fail "the hack draws ($(colours_in_window) colours in the daemon's window)"
+echo "ok: the hack draws ($(colours_in_window) colours in the daemon's window)"
 kill -0 "$pid" 2>/dev/null || fail "the hack keeps running"
 
 as_user xscreensaver-command -deactivate >/dev/null || fail "the daemon takes -deactivate"

@@ -2,12 +2,14 @@
 """Checks orbivane.xml, the description XScreenSaver's settings dialog reads.
 
 It has the shape of the hack descriptions Debian installs, and every option it
-can write is one the hack takes: each choice, run through the hack's settings
-start-up (option_probe), gives the setting it names, with nothing on stderr,
-and the dialog's defaults are the hack's. The man page names every option.
+can write is one the hack takes: each choice, run through the hack's command
+line and settings start-up (option_probe), gives the setting it names, with
+nothing on stderr, and the dialog's defaults are the hack's. The man page names
+every option, and the hack's usage lists the options of the man page.
 
 Usage: description_test.py <orbivane.xml> <orbivane.6> <option_probe>
 """
+import re
 import subprocess
 import sys
 import unittest
@@ -116,6 +118,18 @@ class DescriptionTest(unittest.TestCase):
                      if w.get(a)]
         for argument in arguments:
             self.assertIn(words(argument)[0], text, argument)
+
+
+    def test_the_usage_lists_the_options_of_the_man_page(self):
+        with open(MAN_PATH, encoding="utf-8") as page:
+            text = page.read().replace("\\-", "-")
+        options_section = text.split(".SH OPTIONS", 1)[1].split("\n.SH ", 1)[0]
+        documented = set(re.findall(r"^\.B[IR]? (--[a-z-]+)", options_section, re.MULTILINE))
+        usage = subprocess.run([PROBE, "--help"], capture_output=True, text=True, timeout=30,
+                               check=True).stdout
+        listed = set(re.findall(r"(?<![\w-])(--[a-z-]+)", usage))
+        self.assertGreater(len(documented), 20)
+        self.assertEqual(listed, documented)
 
 
 if __name__ == "__main__":

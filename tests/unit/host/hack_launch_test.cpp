@@ -69,12 +69,15 @@ struct ModeCase {
 };
 
 const ModeCase modeCases[] = {
-    // XScreenSaver's settings preview and the Windows control panel's.
-    {Target::givenWindow, 320, 240, RunMode::Preview},
+    // The Windows control panel's preview, and twice it.
     {Target::givenWindow, 152, 112, RunMode::Preview},
-    {Target::givenWindow, 479, 600, RunMode::Preview},
-    {Target::givenWindow, 800, 359, RunMode::Preview},
-    {Target::givenWindow, 480, 360, RunMode::Windowed},
+    {Target::givenWindow, 304, 224, RunMode::Preview},
+    {Target::givenWindow, 319, 600, RunMode::Preview},
+    {Target::givenWindow, 800, 239, RunMode::Preview},
+    // XScreenSaver's settings panes show the flight as it is set.
+    {Target::givenWindow, 320, 240, RunMode::Windowed},
+    {Target::givenWindow, 474, 266, RunMode::Windowed},
+    {Target::givenWindow, 636, 357, RunMode::Windowed},
     {Target::givenWindow, 1024, 768, RunMode::Windowed},
     {Target::rootWindow, 1920, 1080, RunMode::Windowed},
     {Target::rootWindow, 300, 200, RunMode::Preview},
@@ -129,6 +132,54 @@ TEST(HackPlacement, PutsTheWindowInsideTheTargetOrOnItsOwn) {
     EXPECT_EQ(p.parent, WindowHandle{0});
     EXPECT_EQ(p.rect, (Rect{50, 50, 650, 450}));
     EXPECT_FALSE(p.followsParent);
+    EXPECT_FALSE(p.isTarget);
+
+    const Rect geometry{10, 20, 330, 260};
+    p = hack::placeWindow(windowed, Target::ownWindow, 0, targetClient, &geometry);
+    EXPECT_EQ(p.rect, geometry);
+}
+
+// No window over the root: the root itself is drawn on, under the others.
+TEST(HackPlacement, DrawsOnTheRootItself) {
+    WindowRequest windowed;
+    windowed.style = windowStyle::windowed;
+    windowed.rect = Rect{50, 50, 650, 450};
+    const hack::Placement p =
+        hack::placeWindow(windowed, Target::rootWindow, 0x4ef, Rect{0, 0, 1920, 1080});
+    EXPECT_TRUE(p.isTarget);
+    EXPECT_EQ(p.parent, WindowHandle{0x4ef});
+    EXPECT_EQ(p.rect, (Rect{0, 0, 1920, 1080}));
+    EXPECT_FALSE(p.followsParent);
+}
+
+struct GeometryCase {
+    const char* what;
+    hack::Geometry geometry;
+    Rect expected;
+};
+
+TEST(HackGeometry, GivesTheWindowOfItsOwnItsSizeAndPlace) {
+    const Rect requested{100, 100, 740, 580};
+    const GeometryCase cases[] = {
+        {"nothing", {}, requested},
+        {"a size", {true, false, false, false, false, 0, 0, 320, 200}, Rect{100, 100, 420, 300}},
+        {"a place", {false, true, true, false, false, 5, 7, 0, 0}, Rect{5, 7, 645, 487}},
+        // -0-0: the bottom right corner.
+        {"from the far edges", {true, true, true, true, true, 0, 0, 400, 300},
+         Rect{1520, 780, 1920, 1080}},
+        {"-10+20", {true, true, true, true, false, -10, 20, 400, 300},
+         Rect{1510, 20, 1910, 320}},
+        {"no width", {true, false, false, false, false, 0, 0, 0, 0}, Rect{100, 100, 101, 101}},
+    };
+    for (const GeometryCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(hack::geometryRect(c.geometry, requested, 1920, 1080), c.expected);
+    }
+}
+
+TEST(HackKeys, QAndEscapeCloseAWindowOfItsOwn) {
+    for (const char typed : {'q', 'Q', '\x1b'}) EXPECT_TRUE(hack::closesOwnWindow(typed));
+    for (const char typed : {'a', ' ', '\r', 'w'}) EXPECT_FALSE(hack::closesOwnWindow(typed));
 }
 
 }  // namespace

@@ -516,6 +516,62 @@ TEST(FramePasses, EachScreenPlacesItsTextsByItsOwnSize) {
     }
 }
 
+struct SizedTexts {
+    const char* what;
+    TextSizing sizing;
+    Rect area;
+    float scale;
+};
+
+// Sized to the screen, the panel and the frame rate grow with it, their
+// shadows and steps too; in pixels, they stay as on Windows.
+TEST(FramePasses, TextsSizedToTheScreenKeepTheirPlacesAtItsScale) {
+    const SizedTexts cases[] = {
+        {"Windows, large", TextSizing::fixedPixels, Rect{0, 0, 2048, 1536}, 1},
+        {"sized, large", TextSizing::fitsScreen, Rect{0, 0, 2048, 1536}, 2},
+        {"sized, the design size", TextSizing::fitsScreen, Rect{0, 0, 1024, 768}, 1},
+        {"sized, a settings pane", TextSizing::fitsScreen, Rect{0, 0, 474, 266}, 0.75f},
+    };
+    for (const SizedTexts& c : cases) {
+        SCOPED_TRACE(c.what);
+        RenderRig rig;
+        rig.saver.sizeTexts(c.sizing);
+        rig.saver.settings().showFps = 1;
+        ASSERT_EQ(rig.createSized(0, c.area), result::ok);
+        EXPECT_EQ(rig.table()[slot::infoPanelFont].font()->height(),
+                  overlayText::scaledPixels(14, c.scale));
+        EXPECT_EQ(rig.table()[slot::frameRateFont].font()->height(),
+                  overlayText::scaledPixels(12, c.scale));
+        typeInfoLines(rig, 200);
+        rig.device().draws.clear();
+        rig.saver.renderScene();
+        const auto texts = rig.textDraws();
+        ASSERT_EQ(texts.size(), 12u);  // five lines and the frame rate, over their shadows
+        const float shadow = c.scale < 1.5f ? 1 : std::round(c.scale);
+        const float x = 0.02f * static_cast<float>(c.area.width());
+        const float bottom = 0.95f * static_cast<float>(c.area.height()) - 25 * c.scale;
+        const TextPlace lineShadow = placeOf(texts[0]), line = placeOf(texts[1]);
+        EXPECT_FLOAT_EQ(line.x, x + shadow);
+        EXPECT_FLOAT_EQ(line.y, bottom);
+        EXPECT_FLOAT_EQ(lineShadow.x, x);
+        EXPECT_FLOAT_EQ(lineShadow.y, bottom + shadow);
+        EXPECT_FLOAT_EQ(placeOf(texts[9]).y, bottom - 4 * 25 * c.scale);
+        const TextPlace rateShadow = placeOf(texts[10]), rate = placeOf(texts[11]);
+        EXPECT_FLOAT_EQ(rate.x, 2 * c.scale);
+        EXPECT_FLOAT_EQ(rate.y, 0);
+        EXPECT_FLOAT_EQ(rateShadow.x, 2 * c.scale + shadow);
+        EXPECT_FLOAT_EQ(rateShadow.y, shadow);
+    }
+}
+
+// The preview's title keeps its pixels, whatever the sizing.
+TEST(FramePasses, ThePreviewTitleKeepsItsPixelsWhenTextsAreSized) {
+    RenderRig rig(RunMode::Preview);
+    rig.saver.sizeTexts(TextSizing::fitsScreen);
+    ASSERT_EQ(rig.createSized(0, Rect{0, 0, 152, 112}), result::ok);
+    EXPECT_EQ(rig.table()[slot::titleFont].font()->height(), 11u);
+}
+
 // The host releases and recreates the resources around a reset; the fonts'
 // default-pool buffers and state blocks must be gone by then or Reset fails.
 TEST(FramePasses, DeviceResetRebuildsTheResourcesWithoutLeaks) {
