@@ -59,7 +59,7 @@ protected:
     // Device resources of the current screen.
     Result buildStaticGeometry();
     Result loadTextures();
-    // A picture drawn at many sizes (a name) gets its smaller levels too.
+    // A picture drawn at many sizes (a planet, a ring, a name) gets its smaller levels too.
     enum class TextureLevels { one, fullChain };
     Result loadTextureResource(int resourceId, int slotIndex,
                                TextureLevels levels = TextureLevels::one);

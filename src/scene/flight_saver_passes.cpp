@@ -53,8 +53,9 @@ constexpr StateGroup clampedAddressing =
 constexpr StateGroup wrappedAddressing =
     states({{StateKind::stage0, TextureStageState::addressU, gfx::TextureAddress::wrap},
             {StateKind::stage0, TextureStageState::addressV, gfx::TextureAddress::wrap}});
-// A name is drawn from far and small to near and large: blending its two
-// nearest levels keeps it a soft word far off and crisp up close.
+// Planets, rings and names are drawn from far and small to near and large:
+// blending their two nearest levels keeps a far one smooth (a soft small word,
+// a ring without broken bands) and a near one crisp.
 constexpr StateGroup mipmapsBlended =
     states({{StateKind::stage0, TextureStageState::mipFilter, gfx::TextureFilter::linear}});
 constexpr StateGroup mipmapsOff =
@@ -159,7 +160,7 @@ void FlightSaver::drawPlanets() {
     // Lighting itself is switched on again before each planet.
     const StateGroup ambient = states({{StateKind::render, RenderState::ambient,
                                         settings_.moreAmbient ? ambientBright : ambientDim}});
-    applyStates(device, {depthOn, light0On, ambient, normalsNormalised});
+    applyStates(device, {depthOn, light0On, ambient, normalsNormalised, mipmapsBlended});
     const float spin = appTime() / 6;
     const auto& planets = scene_.planets();
     for (int k = 1; k < body::count; ++k) {
@@ -175,13 +176,13 @@ void FlightSaver::drawPlanets() {
         device.setTexture(0, current()[slot::surfaceBase + k].texture());
         device.drawPrimitive(gfx::PrimitiveType::triangleStrip, 0, counts_.spheres[level] - 2);
     }
-    applyStates(device, {depthOff, lightOff, normalsAsGiven});
+    applyStates(device, {depthOff, lightOff, normalsAsGiven, mipmapsOff});
 }
 
 void FlightSaver::drawRings() {
     gfx::Device& device = *currentDevice();
     // Rings are seen from both sides.
-    applyStates(device, {cullNone, blendOver, depthOn, lightOn, normalsNormalised});
+    applyStates(device, {cullNone, blendOver, depthOn, lightOn, normalsNormalised, mipmapsBlended});
     struct Ring {
         int record, ringSlot;
         float tilt;
@@ -200,7 +201,7 @@ void FlightSaver::drawRings() {
         device.setTexture(0, current()[slot::ringTexture].texture());
         device.drawPrimitive(gfx::PrimitiveType::triangleStrip, 0, ring.vertices - 2);
     }
-    applyStates(device, {blendOff, depthOff, lightOff, cullBack, normalsAsGiven});
+    applyStates(device, {blendOff, depthOff, lightOff, cullBack, normalsAsGiven, mipmapsOff});
 }
 
 void FlightSaver::drawFlares() {

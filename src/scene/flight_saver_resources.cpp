@@ -169,7 +169,8 @@ Result FlightSaver::loadTextures() {
         if (failed(r)) return r;
     }
     for (int k = 0; k < 9; ++k) {
-        const Result r = loadTextureResource(surfaces[k], slot::surfaceBase + 1 + k);
+        const Result r = loadTextureResource(surfaces[k], slot::surfaceBase + 1 + k,
+                                             TextureLevels::fullChain);
         if (failed(r)) return r;
     }
     for (int k = 0; k < 5; ++k) {
@@ -177,7 +178,7 @@ Result FlightSaver::loadTextures() {
         if (failed(r)) return r;
     }
     table[slot::ringTexture].empty();
-    const Result ring = loadTextureResource(IDR_RING, slot::ringTexture);
+    const Result ring = loadTextureResource(IDR_RING, slot::ringTexture, TextureLevels::fullChain);
     if (failed(ring)) return ring;
     table.emptyRange(slot::firstLabel, slot::firstLabel + 9);
     for (int k = 0; k < 10; ++k) {

@@ -123,17 +123,19 @@ TEST(SceneResources, StarsSettingChoosesTheDenserSkySet) {
     }
 }
 
-// Names are drawn from far and small to near and large: only they get the
-// smaller levels down to 1 x 1.
-TEST(SceneResources, TexturesKeepOneLevelButNamesTheirWholeChainInTheManagedPool) {
+// Planets, the ring and names are drawn from far and small to near and large:
+// only they get the smaller levels down to 1 x 1.
+TEST(SceneResources, TexturesKeepOneLevelButBodiesAndNamesTheirWholeChainInTheManagedPool) {
     FlightRig rig;
     ASSERT_EQ(rig.create(), result::ok);
     for (int i = 0; i < slot::count; ++i) {
         const auto* texture = dynamic_cast<const RecordingTexture*>(rig.table()[i].texture());
         if (!texture) continue;
         const gfx::TextureDescription& made = texture->description();
-        const bool name = i >= slot::firstLabel && i < slot::firstLabel + 10;
-        EXPECT_EQ(texture->levelCount(), name ? gfx::fullChainLevels(made.width, made.height) : 1u)
+        const bool chained = (i > slot::surfaceBase && i < slot::surfaceBase + 10) ||
+                             (i >= slot::firstLabel && i < slot::firstLabel + 10) ||
+                             i == slot::ringTexture;
+        EXPECT_EQ(texture->levelCount(), chained ? gfx::fullChainLevels(made.width, made.height) : 1u)
             << "slot " << i;
         EXPECT_GT(gfx::fullChainLevels(made.width, made.height), 1u) << "slot " << i;
         EXPECT_EQ(made.pool, gfx::Pool::managed) << "slot " << i;
