@@ -146,7 +146,9 @@ class ListCommandTest(unittest.TestCase):
         self.assertTrue(made.startswith(b"# XScreenSaver Preferences File\n"), made[:80])
         expected_list = lines[:-1] + [lines[-1][:-1] + b"\\\n", ENTRY + b"\n"]
         self.assertTrue(made.endswith(b"\n\n" + b"".join(expected_list)), made[-400:])
-        self.assertEqual(os.stat(self.file).st_mode & 0o777, 0o644)
+        umask = os.umask(0)
+        os.umask(umask)
+        self.assertEqual(os.stat(self.file).st_mode & 0o777, 0o666 & ~umask)
         self.assert_kept(made)
 
     def test_gives_a_file_without_a_list_the_system_one(self):

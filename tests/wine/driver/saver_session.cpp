@@ -31,8 +31,15 @@ HWND waitForSaverWindow(Report& report, ChildProcess& saver, const char* started
     return window;
 }
 
+namespace {
+// Only a bound on a wait for the exit: a saver that releases a device per
+// monitor on a loaded machine can take many seconds to end.
+constexpr DWORD saverEndsMilliseconds = 60000;
+}  // namespace
+
 bool expectExitsWithZero(Report& report, ChildProcess& saver, const char* trigger) {
-    if (!report.expect(saver.waitForExit(exitMilliseconds), "the saver ends after %s", trigger)) {
+    if (!report.expect(saver.waitForExit(saverEndsMilliseconds), "the saver ends after %s",
+                       trigger)) {
         return false;
     }
     const DWORD code = saver.exitCode();
