@@ -24,6 +24,7 @@ const NamedScenario scenarios[] = {
     {"saver-plays-soundtrack", saverPlaysSoundtrack},
     {"saver-silent-on-bad-file", saverSilentOnBadFile},
     {"saver-huge-file", saverHugeFile},
+    {"saver-ends-while-huge-file-is-read", saverEndsWhileHugeFileIsRead},
     {"preview-layout", previewLayout},
     {"preview-ignores-input", previewIgnoresInput},
     {"preview-title", previewTitle},
