@@ -111,20 +111,34 @@ echo "scenario $* on DISPLAY=$DISPLAY, WINEDLLOVERRIDES=$WINEDLLOVERRIDES"
 # Pictures a scenario saves land in its work directory.
 windows_build="$(cd "$windows_build" && pwd)"
 cd "$work"
-# Runs the driver with the given scenario arguments; returns its status.
+# The driver's answer: its exit status, unless it was killed (SIGKILL) after it
+# wrote its verdict line. Wine kills a process whose exit is slow, as on a loaded
+# machine, which loses the exit code of a driver that had finished its checks.
+driver_verdict() {
+  local output="$1" status="$2" failed
+  failed="$(sed -n 's/^verdict: \([0-9]*\) failed checks\r*$/\1/p' "$output" | tail -n 1)"
+  if ((status == 128 + 9)) && [[ -n "$failed" ]]; then
+    echo "scenario: the driver was killed as it ended, after its verdict"
+    ((failed == 0))
+    return
+  fi
+  return "$status"
+}
+
+# Runs the driver with the given scenario arguments; returns its answer.
 run_driver() {
+  local driver_status=0 output="$work/driver.out"
   if [[ -n "$debug_log" ]]; then
-    local driver_status=0
     ORBIVANE_DEBUG_LOG="$(wine_session_windows_path "$debug_log")" \
       WINEDEBUG="$debug_channels" \
       "${watch[@]}" timeout "$scenario_timeout" "$WINE_SESSION_WINE" \
-      "$windows_build/saver_driver.exe" "$@" 2>"$debug_log" || driver_status=$?
+      "$windows_build/saver_driver.exe" "$@" 2>"$debug_log" | tee "$output" || driver_status=$?
     grep -a "Orbivane" "$debug_log" || true
-    return "$driver_status"
   else
     "${watch[@]}" timeout "$scenario_timeout" "$WINE_SESSION_WINE" \
-      "$windows_build/saver_driver.exe" "$@"
+      "$windows_build/saver_driver.exe" "$@" | tee "$output" || driver_status=$?
   fi
+  driver_verdict "$output" "$driver_status"
 }
 
 # The user's hive is the template's again, as a new account's would be; the

@@ -102,7 +102,9 @@ hack_windows() {
       xprop -display "$DISPLAY" -id "$child" WM_CLASS
     done | grep -c '"orbivane"'
 }
-wait_until test "$(hack_windows)" -eq 1 || fail "the hack's window is in the daemon's window $daemon_window"
+# Counted afresh at each try: the hack makes its window after it starts.
+one_hack_window() { [[ "$(hack_windows)" -eq 1 ]]; }
+wait_until one_hack_window || fail "the hack's window is in the daemon's window $daemon_window"
 echo "ok: the hack's window is in the daemon's window $daemon_window"
 
 # The flight is many colours; a blank window is one.

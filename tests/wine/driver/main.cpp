@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[1], scenario.name) == 0) {
             Report report;
             scenario.run(report, ScenarioArguments(argv + 2, argv + argc));
+            report.printVerdict();
             return report.exitCode();
         }
     }
