@@ -31,7 +31,8 @@ struct GlOutput {
         if (!display.ready()) return nullptr;
         setenv("DISPLAY", display.name().c_str(), 1);
         if (!connection.open(nullptr, false)) return nullptr;
-        windows = std::make_unique<XWindowSystem>(connection, clock, hack::Target::ownWindow, 0, -1);
+        windows =
+            std::make_unique<XWindowSystem>(connection, clock, hack::Target::ownWindow, 0, -1);
         WindowRequest request;
         request.style = windowStyle::windowed;
         request.rect = Rect{0, 0, width, height};

@@ -140,8 +140,9 @@ void DisplaySettingsDialog::fillModeList(ControlSurface& controls, const Adapter
         for (std::uint32_t index = 0; index < device->modeCount; ++index) {
             const ModeRecord& mode = device->modes[index];
             char entry[entryCapacity];
+            const auto bits = static_cast<int>(gfx::pixelFormat(mode.format).listedBits);
             std::snprintf(entry, sizeof entry, format, static_cast<int>(mode.width),
-                          static_cast<int>(mode.height), static_cast<int>(gfx::pixelFormat(mode.format).listedBits));
+                          static_cast<int>(mode.height), bits);
             controls.addListEntry(IDC_DISPLAY_MODE_LIST, entry, static_cast<std::intptr_t>(index));
             if (isChosen(adapter, mode)) chosenEntry = static_cast<int>(index) + 1;
         }

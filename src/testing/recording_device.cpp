@@ -87,7 +87,8 @@ Result RecordingDevice::testCooperativeLevel() {
 
 Result RecordingDevice::reset(const PresentParameters& parameters) {
     Result r = resetResults.next();
-    if (succeeded(r) && (live_->defaultPool > 0 || states_.blockCount() > 0 || states_.recording())) {
+    const bool stateBlocksLive = states_.blockCount() > 0 || states_.recording();
+    if (succeeded(r) && (live_->defaultPool > 0 || stateBlocksLive)) {
         r = result::invalidCall;
     }
     if (succeeded(r)) {

@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <utility>
 
 #include "testing/call_log.h"
 #include "gfx/device.h"

@@ -9,6 +9,8 @@
 # command-stream thread (on) instead of the template's, the product's (off).
 # --then-as-new-user <argument> runs the scenario once more, with that argument,
 # after giving the prefix the registry hive of a user who has never logged on.
+# --no-signal-deaths fails the scenario when a process it starts is killed by
+# a signal, which its Windows exit code does not show.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -19,7 +21,7 @@ usage="usage: run_scenario.sh <windows-build-dir> <template-prefix> <work-dir>"
 usage+=" [--without-d3d8] [--wine-command-stream] [--audio-sink] [--debug-log | --debugger-output]"
 usage+=" [--two-monitors]"
 usage+=" [--16-bit-display]"
-usage+=" [--dpi <dots per inch>] [--then-as-new-user <argument>]"
+usage+=" [--dpi <dots per inch>] [--then-as-new-user <argument>] [--no-signal-deaths]"
 usage+=" <scenario> [arguments]"
 windows_build="${1:?$usage}"
 template="${2:?$usage}"
@@ -32,6 +34,7 @@ debug_log=""
 debug_channels="-all,+debugstr,trace+d3d8"
 dpi=""
 new_user_step=""
+watch=()
 display=(wine_session_start_display)
 while [[ "${1:-}" == --* ]]; do
   case "$1" in
@@ -47,6 +50,7 @@ while [[ "${1:-}" == --* ]]; do
     --16-bit-display) display=(wine_session_start_display -screen 0 1024x768x16) ;;
     --dpi) dpi="${2:?$usage}"; shift ;;
     --then-as-new-user) new_user_step="${2:?$usage}"; shift ;;
+    --no-signal-deaths) watch=(/usr/bin/python3 -B "$repo/tests/wine/signal_deaths.py") ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
   shift
@@ -107,19 +111,34 @@ echo "scenario $* on DISPLAY=$DISPLAY, WINEDLLOVERRIDES=$WINEDLLOVERRIDES"
 # Pictures a scenario saves land in its work directory.
 windows_build="$(cd "$windows_build" && pwd)"
 cd "$work"
-# Runs the driver with the given scenario arguments; returns its status.
+# The driver's answer: its exit status, unless it was killed (SIGKILL) after it
+# wrote its verdict line. Wine kills a process whose exit is slow, as on a loaded
+# machine, which loses the exit code of a driver that had finished its checks.
+driver_verdict() {
+  local output="$1" status="$2" failed
+  failed="$(sed -n 's/^verdict: \([0-9]*\) failed checks\r*$/\1/p' "$output" | tail -n 1)"
+  if ((status == 128 + 9)) && [[ -n "$failed" ]]; then
+    echo "scenario: the driver was killed as it ended, after its verdict"
+    ((failed == 0))
+    return
+  fi
+  return "$status"
+}
+
+# Runs the driver with the given scenario arguments; returns its answer.
 run_driver() {
+  local driver_status=0 output="$work/driver.out"
   if [[ -n "$debug_log" ]]; then
-    local driver_status=0
     ORBIVANE_DEBUG_LOG="$(wine_session_windows_path "$debug_log")" \
       WINEDEBUG="$debug_channels" \
-      timeout "$scenario_timeout" "$WINE_SESSION_WINE" "$windows_build/saver_driver.exe" "$@" \
-      2>"$debug_log" || driver_status=$?
+      "${watch[@]}" timeout "$scenario_timeout" "$WINE_SESSION_WINE" \
+      "$windows_build/saver_driver.exe" "$@" 2>"$debug_log" | tee "$output" || driver_status=$?
     grep -a "Orbivane" "$debug_log" || true
-    return "$driver_status"
   else
-    timeout "$scenario_timeout" "$WINE_SESSION_WINE" "$windows_build/saver_driver.exe" "$@"
+    "${watch[@]}" timeout "$scenario_timeout" "$WINE_SESSION_WINE" \
+      "$windows_build/saver_driver.exe" "$@" | tee "$output" || driver_status=$?
   fi
+  driver_verdict "$output" "$driver_status"
 }
 
 # The user's hive is the template's again, as a new account's would be; the

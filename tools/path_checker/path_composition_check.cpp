@@ -313,7 +313,7 @@ const CompositionRule rules[] = {
      true},
     // The panel types about the planet in front of the viewer, every moment of it: the
     // typing lasts a few seconds, so any time without the planet is text about nothing.
-    {"typing", "the typing's time with its planet's centre on screen", 1, true, typingShare, true},
+    {"typing", "the typing's time with its planet's centre on screen", 1, true, typingShare},
 };
 
 }  // namespace

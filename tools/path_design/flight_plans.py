@@ -76,6 +76,26 @@ def pass_by(planet, time, angle, sense, near=7.0, spread=30.0, edge=12.0, approa
             Waypoint(time + leave, ends[1], velocity=scale(out, fast))]
 
 
+def flank_drift(planet, before, after, distance, chord, angle=55.0):
+    """A slow straight drift past a planet on its lit flank: square to the direction
+    angle degrees round from the way towards the light (on the side and the way that
+    best suit a flight from before to after), distance from its centre. Its two ends
+    and its direction."""
+    heading = unit(sub(after, before))
+    best = None
+    for side in (1, -1):
+        for sense in (1, -1):
+            u = direction(side * angle + 90 * sense)
+            fit = sum(a * b for a, b in zip(u, heading))
+            if best is None or fit > best[0]:
+                best = (fit, side * angle, u)
+    _, middle_angle, u = best
+    middle = around(planet, distance, middle_angle)
+    start = tuple(m - chord / 2 * c for m, c in zip(middle, u))
+    end = tuple(m + chord / 2 * c for m, c in zip(middle, u))
+    return start, end, u
+
+
 def shared_steps(lengths, steps):
     """steps shared out over legs of these lengths, in proportion, at least one each."""
     total = sum(lengths)

@@ -14,7 +14,7 @@ from camera_spline import add, length, scale, sub
 from quick_travel import QUICK_TRAVEL
 from space_race import SPACE_RACE
 from fly_and_fly import FLY_AND_FLY
-from flight_plans import shared_steps
+from flight_plans import flank_drift, shared_steps
 from sunward_plans import around, circling, pause_points
 
 
@@ -104,12 +104,13 @@ PLANET_JUMPING = {
 }
 
 # A slow contemplative drift from Mercury out to Pluto and back through the middle:
-# at every world the camera all but stops and drifts past for 20 s (40 s at the
-# giants), then eases away to the next. Where the time step changes the camera is
-# at its slowest, so the speed is the same on both sides of the key.
+# at every world the camera all but stops and drifts past its lit flank for 20 s
+# (40 s at the giants), so that it is seen as a ball, then eases away to the next.
+# Where the time step changes the camera is at its slowest, so the speed is the same
+# on both sides of the key.
 DRIFT_SPEED = 0.15  # units per second at the ends of a pause
-STOPS = [  # planet, passing distance (on the sunny side), pause seconds, drift length, pace of the leg to it
-    (MERCURY, 2, 20, 4, 1.0),
+STOPS = [  # planet, passing distance (on the lit flank), pause seconds, drift length, pace of the leg to it
+    (MERCURY, 2, 20, 2, 1.0),
     (VENUS, 5, 20, 6, 1.0),
     (EARTH, 5, 20, 6, 1.0),
     (MARS, 2.8, 20, 4, 1.0),
@@ -122,8 +123,8 @@ STOPS = [  # planet, passing distance (on the sunny side), pause seconds, drift 
 ROUTE_AFTER = {  # transit waypoints after a stop, before the next one
     EARTH: [W(None, (143.272, 0, 745), hold="x")],
 }
-PAUSE_ENDS = {  # drifts placed by hand: Neptune's ends at the path's easternmost key
-    NEPTUNE: ((592.968, 0, 168), (574, 0, 172)),
+PAUSE_ENDS = {  # drifts placed by hand: Neptune's begins at the path's easternmost key
+    NEPTUNE: ((592.968, 0, 168), (585.7, 0, 169.2)),
 }
 
 
@@ -138,7 +139,7 @@ def slow_across():
     for k, (planet, distance, seconds, chord, _) in enumerate(STOPS):
         before = centres[k - 1] if k else start.point
         after = centres[k + 1] if k + 1 < len(STOPS) else finish[0].point
-        first, last, u = pause_points(planet, before, after, distance, chord)
+        first, last, u = flank_drift(planet, before, after, distance, chord)
         if planet in PAUSE_ENDS:
             first, last = PAUSE_ENDS[planet]
             u = tuple(c / length(sub(last, first)) for c in sub(last, first))

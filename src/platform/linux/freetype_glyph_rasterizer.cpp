@@ -148,8 +148,8 @@ std::unique_ptr<GlyphSurface> FreeTypeGlyphRasterizer::createSurface(std::uint32
     std::uint32_t* pixels = new (std::nothrow) std::uint32_t[std::size_t{width} * height]();
     if (!pixels) return nullptr;
     // Allocated without throwing: nothing may throw out of a binding.
-    std::unique_ptr<GlyphSurface> surface(
-        new (std::nothrow) FreeTypeGlyphSurface(library_, width, height, pixels, messages_, noFontSaid_));
+    std::unique_ptr<GlyphSurface> surface(new (std::nothrow) FreeTypeGlyphSurface(
+        library_, width, height, pixels, messages_, noFontSaid_));
     if (!surface) delete[] pixels;
     return surface;
 }

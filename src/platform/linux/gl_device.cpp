@@ -2,8 +2,6 @@
 
 #include <GL/glext.h>
 
-#include <new>
-
 #include "core/result.h"
 #include "gfx/d3dx.h"
 #include "gfx/pixel_formats.h"

@@ -92,7 +92,9 @@ private:
 
 }  // namespace
 
-GStreamerMediaSystem::~GStreamerMediaSystem() { PlaybinWorker::waitForAllEnded(endWaitMicroseconds); }
+GStreamerMediaSystem::~GStreamerMediaSystem() {
+    PlaybinWorker::waitForAllEnded(endWaitMicroseconds);
+}
 
 Result GStreamerMediaSystem::initialize() {
     return gst_init_check(nullptr, nullptr, nullptr) ? result::ok : result::fail;

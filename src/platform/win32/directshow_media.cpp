@@ -5,6 +5,8 @@
 
 #include <new>
 
+#include "platform/win32/abortable_source.h"
+
 static_assert(EC_COMPLETE == media::completeEvent, "the completion event code");
 
 namespace {
@@ -12,31 +14,76 @@ namespace {
 constexpr int widePathCapacity = MAX_PATH;
 // How far short of its duration a finished stream may report its position.
 constexpr REFTIME endToleranceSeconds = 0.1;
+// How long the process's end waits for builds that were told to stop.
+constexpr DWORD buildEndMilliseconds = 3000;
+constexpr DWORD buildEndStepMilliseconds = 10;
 
-// One RenderFile on a thread of its own: the splitters may scan a huge file
-// for many seconds, and the saver must fly and answer its input meanwhile. The
-// graph and the thread share the job; whichever lets go last frees it, so a
-// graph destroyed while it builds never waits. The filter graph is
+// The build threads, of every graph, still in DirectShow's code.
+volatile LONG buildsUnderWay = 0;
+
+// One graph build on a thread of its own: the splitters may scan a huge file
+// for minutes, and the saver must fly and answer its input meanwhile. The file
+// is read through an AbortableSource, so a graph destroyed while it builds
+// ends the build within moments without waiting for it. The graph and the
+// thread share the job; whichever lets go last frees it. The filter graph is
 // free-threaded, so the thread may build in it what the saver's thread plays.
-struct RenderJob {
+class RenderJob {
+public:
+    RenderJob() { InitializeCriticalSection(&lock_); }
+    ~RenderJob() { DeleteCriticalSection(&lock_); }
+    RenderJob(const RenderJob&) = delete;
+    RenderJob& operator=(const RenderJob&) = delete;
+
     IGraphBuilder* builder = nullptr;  // the thread's own reference, released after the build
     WCHAR path[widePathCapacity] = {};
     HRESULT result = E_PENDING;
     volatile LONG ended = 0;
     volatile LONG holders = 2;
+
+    // The thread's source while it builds through it, or null.
+    void share(AbortableSource* source) {
+        EnterCriticalSection(&lock_);
+        source_ = source;
+        if (source_ && abandoned_) source_->abortReads();
+        LeaveCriticalSection(&lock_);
+    }
+    // The graph's end: the build's reads fail from now on.
+    void abandon() {
+        EnterCriticalSection(&lock_);
+        abandoned_ = true;
+        if (source_) source_->abortReads();
+        LeaveCriticalSection(&lock_);
+    }
+
+private:
+    CRITICAL_SECTION lock_;
+    AbortableSource* source_ = nullptr;
+    bool abandoned_ = false;
 };
 
 void letGo(RenderJob* job) {
     if (InterlockedDecrement(&job->holders) == 0) delete job;
 }
 
+HRESULT build(RenderJob& job) {
+    AbortableSource* source = nullptr;
+    const HRESULT added = addAbortableSource(job.builder, job.path, &source);
+    if (FAILED(added)) return added;
+    job.share(source);
+    const HRESULT rendered = job.builder->Render(source->output());
+    job.share(nullptr);
+    source->Release();
+    return rendered;
+}
+
 DWORD WINAPI renderOnItsOwnThread(void* parameter) {
     RenderJob* job = static_cast<RenderJob*>(parameter);
     const HRESULT initialised = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-    job->result = job->builder->RenderFile(job->path, nullptr);
+    job->result = build(*job);
     job->builder->Release();
     if (SUCCEEDED(initialised)) CoUninitialize();
-    InterlockedExchange(&job->ended, 1);  // publishes the result
+    InterlockedDecrement(&buildsUnderWay);  // nothing of DirectShow's is used from here on
+    InterlockedExchange(&job->ended, 1);    // publishes the result
     letGo(job);
     return 0;
 }
@@ -47,6 +94,7 @@ HRESULT startRenderThread(RenderJob* job) {
     HANDLE thread = CreateThread(nullptr, 0, renderOnItsOwnThread, job, CREATE_SUSPENDED, nullptr);
     if (!thread) return HRESULT_FROM_WIN32(GetLastError());
     SetThreadPriority(thread, THREAD_PRIORITY_IDLE);
+    InterlockedIncrement(&buildsUnderWay);
     ResumeThread(thread);
     CloseHandle(thread);
     return S_OK;
@@ -58,7 +106,10 @@ class DirectShowGraph : public MediaGraph {
 public:
     explicit DirectShowGraph(IGraphBuilder* builder) : builder_(builder) {}
     ~DirectShowGraph() override {
-        if (job_) letGo(job_);
+        if (job_) {
+            job_->abandon();
+            letGo(job_);
+        }
         builder_->Release();
     }
     DirectShowGraph(const DirectShowGraph&) = delete;
@@ -146,6 +197,19 @@ private:
 };
 
 }  // namespace
+
+// The process's ordinary end unloads every library, quartz and its decoders
+// too: under Wine that tears GStreamer down under a build still scanning its
+// file, and the process crashes. Every abandoned build has been told to stop;
+// the end waits for them a moment, and should one still run, ends the process
+// there and then, with the saver's exit code 0.
+DirectShowMediaSystem::~DirectShowMediaSystem() {
+    for (DWORD waited = 0; waited < buildEndMilliseconds; waited += buildEndStepMilliseconds) {
+        if (InterlockedCompareExchange(&buildsUnderWay, 0, 0) == 0) return;
+        Sleep(buildEndStepMilliseconds);
+    }
+    TerminateProcess(GetCurrentProcess(), 0);
+}
 
 Result DirectShowMediaSystem::initialize() { return CoInitialize(nullptr); }
 

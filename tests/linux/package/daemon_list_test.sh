@@ -15,7 +15,6 @@ repo="$2"
 out="$(realpath -m "$3")"
 user=orbivane-test
 skip=77
-wait_steps=300  # of 0.1 s
 
 [[ -f "$deb" ]] || { echo "FAILED: no $deb (./test.sh packages it)"; exit 1; }
 id -u "$user" >/dev/null 2>&1 || { echo "SKIP: no user $user (scripts/setup.sh adds it)"; exit $skip; }
@@ -38,6 +37,8 @@ mount -t overlay overlay -o "lowerdir=$DAEMON_LIST_TEST_ROOT/usr:/usr" /usr ||
 
 # shellcheck source=../../../scripts/wine-session.sh
 source "$repo/scripts/wine-session.sh"
+# shellcheck source=../xscreensaver/daemon_user.sh
+source "$repo/tests/linux/xscreensaver/daemon_user.sh"
 work="$(mktemp -d)"
 daemon_pid=""
 stop_daemon() {
@@ -61,20 +62,6 @@ mkdir -p "$home" "$out"
 chown -R "$user" "$work"
 chmod 755 "$work"
 
-as_user() {
-  runuser -u "$user" -- env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin "$@"
-}
-
-# The processes that descend from one, with their names.
-descendants() {
-  local pid child
-  for pid in "$@"; do
-    for child in $(pgrep -P "$pid" || true); do
-      printf '%s %s\n' "$child" "$(cat "/proc/$child/comm" 2>/dev/null)"
-      descendants "$child"
-    done
-  done
-}
 # The hack the daemon runs now, "<pid> <name>": a child of its graphics
 # process (xscreensaver-gfx) other than its GL visual probe.
 running_hack() {
@@ -86,14 +73,6 @@ running_hack() {
 hack_named() { [[ "$(running_hack | awk '{print $2}')" == "$1" ]]; }
 no_hack() { [[ -z "$(running_hack)" ]]; }
 
-wait_until() {
-  local step
-  for ((step = 0; step < wait_steps; ++step)); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
 fail() {
   echo "FAILED: $*"
   echo "--- ~/.xscreensaver"

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <future>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -23,8 +24,12 @@ using Clock = std::chrono::steady_clock;
 constexpr auto deadline = std::chrono::seconds(20);
 constexpr auto pollStep = std::chrono::milliseconds(20);
 
+// Beside the tests' own .asoundrc: the home ctest gives each build tree, so
+// that suites of other checkouts on the machine never write over these files.
 std::string scratch(const std::string& name) {
-    return std::string(::testing::TempDir()) + "orbivane_gst_" + name;
+    const char* home = std::getenv("HOME");
+    const std::string folder = home != nullptr ? std::string(home) + "/" : ::testing::TempDir();
+    return folder + "orbivane_gst_" + name;
 }
 
 void writeFile(const std::string& path, const std::string& bytes) {

@@ -10,13 +10,14 @@ hack="$1"
 repo="$2"
 user=orbivane-test
 skip=77
-wait_steps=300  # of 0.1 s
 
 id -u "$user" >/dev/null 2>&1 || { echo "SKIP: no user $user (scripts/setup.sh adds it)"; exit $skip; }
 command -v xscreensaver >/dev/null || { echo "SKIP: no xscreensaver"; exit $skip; }
 
 # shellcheck source=../../../scripts/wine-session.sh
 source "$repo/scripts/wine-session.sh"
+# shellcheck source=daemon_user.sh
+source "$repo/tests/linux/xscreensaver/daemon_user.sh"
 work="$(mktemp -d)"
 daemon_pid=""
 finish() {
@@ -47,31 +48,8 @@ XRESOURCES
 chown -R "$user" "$work"
 chmod 755 "$work"
 
-as_user() {
-  runuser -u "$user" -- env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin "$@"
-}
-
-# The processes that descend from one, with their names.
-descendants() {
-  local pid child
-  for pid in "$@"; do
-    for child in $(pgrep -P "$pid" || true); do
-      printf '%s %s\n' "$child" "$(cat "/proc/$child/comm" 2>/dev/null)"
-      descendants "$child"
-    done
-  done
-}
 hack_pid() { descendants "$daemon_pid" | awk '$2 == "orbivane" {print $1; exit}'; }
 
-# Waits for the command to succeed; false when the time runs out.
-wait_until() {
-  local step
-  for ((step = 0; step < wait_steps; ++step)); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
 hack_running() { [[ -n "$(hack_pid)" ]]; }
 hack_gone() { [[ -z "$(hack_pid)" ]]; }
 fail() {
@@ -102,7 +80,9 @@ hack_windows() {
       xprop -display "$DISPLAY" -id "$child" WM_CLASS
     done | grep -c '"orbivane"'
 }
-wait_until test "$(hack_windows)" -eq 1 || fail "the hack's window is in the daemon's window $daemon_window"
+# Counted afresh at each try: the hack makes its window after it starts.
+one_hack_window() { [[ "$(hack_windows)" -eq 1 ]]; }
+wait_until one_hack_window || fail "the hack's window is in the daemon's window $daemon_window"
 echo "ok: the hack's window is in the daemon's window $daemon_window"
 
 # The flight is many colours; a blank window is one.

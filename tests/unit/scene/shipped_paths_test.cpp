@@ -319,10 +319,13 @@ TEST(CheckerMeasures, NameCutDuringAVisit) {
     EXPECT_GT(figures.nameCut.share, 0.99f);
 }
 
-TEST(CheckerMeasures, TypingAboutAPlanetBehindTheEye) {
+TEST(CheckerFinds, TypingAboutAPlanetBehindTheEye) {
     // In Saturn's near zone, looking away from it while its lines are typed.
-    const pathcheck::CompositionFigures figures = standingFigures(435.8, 518.2, 471.6, 566.4);
-    EXPECT_EQ(figures.typingShare, 0);
+    const pathcheck::PathFacts* facts = pathcheck::factsForResource(176);
+    const pathcheck::CheckReport report =
+        pathcheck::checkPathText(standingCamera(435.8, 518.2, 471.6, 566.4), *facts);
+    EXPECT_EQ(report.composition.typingShare, 0);
+    EXPECT_TRUE(reports(report, "typing:")) << pathcheck::describeReport(report, *facts);
 }
 
 TEST(CheckerFinds, PathThroughSaturnsRing) {

@@ -280,3 +280,27 @@ void saverHugeFile(Report& report, const ScenarioArguments&) {
     const RecordedSound sound = readRecording(report);
     report.expect(sound.soundingSeconds == 0, "a file of zeros gives silence");
 }
+
+// The same file with the key pressed once the flight has flown for a while:
+// the decoders are then deep in their scan, and the saver still ends at once.
+// Its Windows exit code is 0 even when it crashes on its way out, so the
+// scenario runs with --no-signal-deaths.
+void saverEndsWhileHugeFileIsRead(Report& report, const ScenarioArguments&) {
+    // About a second and a half at 60 frames a second; a busy machine draws
+    // them later, when the scan is further on still.
+    constexpr std::size_t framesBeforeKey = 90;
+    constexpr DWORD framesMilliseconds = 60000;
+    if (!writeSoundChoice(report, SoundChoice{false, true, testMedia("eight-gigabytes.mp3")})) {
+        return;
+    }
+    ChildProcess saver;
+    HWND window = launchWithWindow(report, saver, "/s");
+    if (!window) {
+        return;
+    }
+    report.expect(waitForDebugLogLines(presentTraceMark, framesBeforeKey, framesMilliseconds),
+                  "the saver presents %u frames while the file is read",
+                  static_cast<unsigned>(framesBeforeKey));
+    postKeyPress(window);
+    expectExitsWithZero(report, saver, "a key press while the decoders scan the file");
+}

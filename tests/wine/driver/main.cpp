@@ -24,6 +24,7 @@ const NamedScenario scenarios[] = {
     {"saver-plays-soundtrack", saverPlaysSoundtrack},
     {"saver-silent-on-bad-file", saverSilentOnBadFile},
     {"saver-huge-file", saverHugeFile},
+    {"saver-ends-while-huge-file-is-read", saverEndsWhileHugeFileIsRead},
     {"preview-layout", previewLayout},
     {"preview-ignores-input", previewIgnoresInput},
     {"preview-title", previewTitle},
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[1], scenario.name) == 0) {
             Report report;
             scenario.run(report, ScenarioArguments(argv + 2, argv + argc));
+            report.printVerdict();
             return report.exitCode();
         }
     }

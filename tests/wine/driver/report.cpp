@@ -36,3 +36,8 @@ void Report::note(const char* format, ...) {
 int Report::exitCode() const {
     return failures_ == 0 ? 0 : 1;
 }
+
+void Report::printVerdict() const {
+    printf("verdict: %d failed checks\n", failures_);
+    fflush(stdout);
+}

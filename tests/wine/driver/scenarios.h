@@ -23,6 +23,7 @@ void saverSwallowsSystemCommands(Report& report, const ScenarioArguments& argume
 void saverPlaysSoundtrack(Report& report, const ScenarioArguments& arguments);
 void saverSilentOnBadFile(Report& report, const ScenarioArguments& arguments);
 void saverHugeFile(Report& report, const ScenarioArguments& arguments);
+void saverEndsWhileHugeFileIsRead(Report& report, const ScenarioArguments& arguments);
 
 void previewLayout(Report& report, const ScenarioArguments& arguments);
 void previewIgnoresInput(Report& report, const ScenarioArguments& arguments);
