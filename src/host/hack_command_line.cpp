@@ -54,7 +54,7 @@ constexpr const char* usage =
     "Usage: orbivane [options]; every option takes one dash or two.\n"
     "  --window | --root | --window-id <id>\n"
     "  --display <host:display.screen>  --geometry <WxH+X+Y>\n"
-    "  --visual <visual>  --install  --delay <usecs>   (taken, and left to the hack)\n"
+    "  --visual <visual>  --install  --delay <usecs>   (accepted and ignored)\n"
     "  --camera-settings <0..4>  --speed-of-camera <0..5>\n"
     "  --names <0|1>  --fps <0|1>  --dust <0|1>  --stars <0|1>\n"
     "  --ambient <0|1>  --planet-info <0|1>\n"

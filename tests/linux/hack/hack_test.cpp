@@ -257,8 +257,7 @@ TEST_P(HackWindowCloses, OnItsKey) {
     key.xkey.keycode = XKeysymToKeycode(x.display(), GetParam().key);
     XSendEvent(x.display(), window, False, KeyPressMask, &key);
     XSync(x.display(), False);
-    double took = 0;
-    EXPECT_EQ(hack.endWith(0, 5.0, took), 0) << hack.output();
+    EXPECT_EQ(hack.endWith(0, 5.0), 0) << hack.output();
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, HackWindowCloses,
@@ -312,24 +311,24 @@ TEST(Hack, EndsWithExitCodeZeroWhenSignalledBeforeItsDisplayAnswers) {
         caught = catches(hack.pid(), SIGTERM);
         if (!caught) usleep(10000);
     }
-    double took = 0;
     kill(hack.pid(), SIGTERM);
     x.resume();
     ASSERT_TRUE(caught) << "no SIGTERM handler while the display is unanswered";
-    EXPECT_EQ(hack.endWith(0, 10.0, took), 0) << hack.output();
+    EXPECT_EQ(hack.endWith(0, 10.0), 0) << hack.output();
 }
 
 class HackEnds : public ::testing::TestWithParam<Ending> {};
 
-TEST_P(HackEnds, WithinASecondWithExitCodeZero) {
+// The hack ends by itself on the signal, with exit code 0. How fast is for bench/:
+// the bound is far past what a busy machine takes, so only a hang breaks it.
+TEST_P(HackEnds, ByItselfWithExitCodeZero) {
+    constexpr double hangBound = 60;
     VirtualDisplay x(640, 480);
     ASSERT_TRUE(x.ready());
     HackProcess hack(x.name(), {"-window"}, nullptr);
     // Drawing, with its device and textures made.
     ASSERT_TRUE(hack.waitFor("fps ", 60)) << hack.output();
-    double took = 0;
-    EXPECT_EQ(hack.endWith(GetParam().signal, 5.0, took), 0) << hack.output();
-    EXPECT_LT(took, 1.0);
+    EXPECT_EQ(hack.endWith(GetParam().signal, hangBound), 0) << hack.output();
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, HackEnds,
@@ -356,8 +355,7 @@ TEST(Hack, EndsWhenTheWindowItIsGivenIsDestroyed) {
         XDestroyWindow(x.display(), window);
         XSync(x.display(), False);
         hack.resume();
-        double took = 0;
-        EXPECT_EQ(hack.endWith(0, 30.0, took), 0) << hack.output();
+        EXPECT_EQ(hack.endWith(0, 30.0), 0) << hack.output();
         EXPECT_EQ(hack.output().find(sizeOfAGoneWindow), std::string::npos)
             << "no frame is drawn into the gone window\n" << hack.output();
     }
@@ -367,9 +365,8 @@ TEST(Hack, AWindowThatDoesNotExistIsNamedAndEndsIt) {
     VirtualDisplay x(640, 480);
     ASSERT_TRUE(x.ready());
     HackProcess hack(x.name(), {"-window-id", "0x7ffffff0"}, nullptr);
-    double took = 0;
     EXPECT_FALSE(hack.waitFor("fps ", 10));
-    EXPECT_EQ(hack.endWith(0, 5.0, took), 1);
+    EXPECT_EQ(hack.endWith(0, 5.0), 1);
     EXPECT_NE(hack.output().find("no window 0x7ffffff0"), std::string::npos) << hack.output();
 }
 

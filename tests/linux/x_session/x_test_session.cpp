@@ -175,11 +175,10 @@ bool HackProcess::stopBetweenFrames(double seconds) {
 
 void HackProcess::resume() { kill(pid_, SIGCONT); }
 
-int HackProcess::endWith(int signal, double limit, double& took) {
-    const double start = now();
+int HackProcess::endWith(int signal, double limit) {
+    const double until = now() + limit;
     kill(pid_, signal);
-    while (running() && now() - start < limit) usleep(2000);
-    took = now() - start;
+    while (running() && now() < until) usleep(2000);
     readOutput();
     return running() ? -1 : status_;
 }

@@ -51,8 +51,8 @@ public:
     bool stopBetweenFrames(double seconds);
     void resume();
     // Sends the signal (0: none, only waits) and waits up to `limit` seconds: the exit status
-    // (-1 when it did not end) and how long it took.
-    int endWith(int signal, double limit, double& took);
+    // (-1 when it did not end).
+    int endWith(int signal, double limit);
     const std::string& output() const { return output_; }
     pid_t pid() const { return pid_; }
 
