@@ -61,7 +61,9 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
         dup2(null, 2);
-        execlp("Xvfb", "Xvfb", "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+        // -noreset: a server that resets when its last client leaves drops a
+        // client that connects meanwhile: a hack started just after a test tool.
+        execlp("Xvfb", "Xvfb", "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset",
                "-displayfd", "3", static_cast<char*>(nullptr));
         _exit(127);
     }
