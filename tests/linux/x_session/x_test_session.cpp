@@ -21,6 +21,15 @@ double now() {
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
+// In a forked child: becomes the hack with these arguments, or ends with 127.
+[[noreturn]] void execHack(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv{const_cast<char*>(ORBIVANE_HACK)};
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(ORBIVANE_HACK, argv.data());
+    _exit(127);
+}
+
 // The display number Xvfb writes on its -displayfd, or empty after 20 s.
 std::string readDisplayNumber(int fd) {
     std::string number;
@@ -112,11 +121,7 @@ HackProcess::HackProcess(const std::string& display, const std::vector<std::stri
         setenv("ORBIVANE_DEBUG_OUTPUT", "1", 1);
         unsetenv("XSCREENSAVER_WINDOW");
         if (pinnedMoment) setenv("ORBIVANE_PINNED_TIME", pinnedMoment, 1);
-        std::vector<char*> argv{const_cast<char*>(ORBIVANE_HACK)};
-        for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(ORBIVANE_HACK, argv.data());
-        _exit(127);
+        execHack(arguments);
     }
     close(ends[1]);
     stderr_ = ends[0];
@@ -227,11 +232,7 @@ Finished runHack(const std::string& display, const std::vector<std::string>& arg
         else
             setenv("DISPLAY", display.c_str(), 1);
         unsetenv("XSCREENSAVER_WINDOW");
-        std::vector<char*> argv{const_cast<char*>(ORBIVANE_HACK)};
-        for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(ORBIVANE_HACK, argv.data());
-        _exit(127);
+        execHack(arguments);
     }
     close(out[1]);
     close(err[1]);
