@@ -224,6 +224,15 @@ const BadFile* findBadFile(const ScenarioArguments& arguments) {
 // Waits for the saver's first frame, within the bound a plain start keeps.
 constexpr DWORD firstFrameMilliseconds = 15000;
 
+// The saver started full screen with 8 GB of zeros named .mp3 as its sound;
+// null when either step fails.
+HWND launchOverHugeFile(Report& report, ChildProcess& saver) {
+    if (!writeSoundChoice(report, SoundChoice{false, true, testMedia("eight-gigabytes.mp3")})) {
+        return nullptr;
+    }
+    return launchWithWindow(report, saver, "/s");
+}
+
 }  // namespace
 
 void saverSilentOnBadFile(Report& report, const ScenarioArguments& arguments) {
@@ -252,11 +261,8 @@ void saverSilentOnBadFile(Report& report, const ScenarioArguments& arguments) {
 // 8 GB of zeros named .mp3: the decoders scan it for many seconds, and all
 // the while the flight flies and a key ends the saver as always.
 void saverHugeFile(Report& report, const ScenarioArguments&) {
-    if (!writeSoundChoice(report, SoundChoice{false, true, testMedia("eight-gigabytes.mp3")})) {
-        return;
-    }
     ChildProcess saver;
-    HWND window = launchWithWindow(report, saver, "/s");
+    HWND window = launchOverHugeFile(report, saver);
     if (!window) {
         return;
     }
@@ -290,11 +296,8 @@ void saverEndsWhileHugeFileIsRead(Report& report, const ScenarioArguments&) {
     // them later, when the scan is further on still.
     constexpr std::size_t framesBeforeKey = 90;
     constexpr DWORD framesMilliseconds = 60000;
-    if (!writeSoundChoice(report, SoundChoice{false, true, testMedia("eight-gigabytes.mp3")})) {
-        return;
-    }
     ChildProcess saver;
-    HWND window = launchWithWindow(report, saver, "/s");
+    HWND window = launchOverHugeFile(report, saver);
     if (!window) {
         return;
     }
