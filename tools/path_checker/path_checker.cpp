@@ -129,9 +129,9 @@ std::string compositionTable(const std::vector<PathFigures>& paths) {
     const CompositionRule* rules = compositionRules(count);
     std::ostringstream out;
     out << std::fixed << std::setprecision(2);
-    out << std::left << std::setw(22) << "path" << std::right;
+    out << std::left << std::setw(29) << "path" << std::right;
     for (int r = 0; r < count; ++r) out << std::setw(9) << rules[r].heading;
-    out << "\n" << std::left << std::setw(22) << "limit" << std::right;
+    out << "\n" << std::left << std::setw(29) << "limit" << std::right;
     for (int r = 0; r < count; ++r) {
         std::ostringstream limit;
         limit << (rules[r].atLeast ? ">=" : "<=") << std::fixed << std::setprecision(2)
@@ -140,7 +140,8 @@ std::string compositionTable(const std::vector<PathFigures>& paths) {
     }
     out << "\n";
     for (const PathFigures& path : paths) {
-        out << std::left << std::setw(22) << cameraPathFileName(path.facts->resourceId) << std::right;
+        const std::string name = std::string(cameraPathFileName(path.facts->resourceId)) + path.label;
+        out << std::left << std::setw(29) << name << std::right;
         for (int r = 0; r < count; ++r) out << std::setw(9) << rules[r].figure(path.figures);
         out << "\n";
     }

@@ -45,6 +45,7 @@ struct VisitLook {
     int body;
     float enterTime;   // path seconds at factor 1
     float lit, whole, phase, nameCut;  // shares, as in VisitShare
+    float phaseCredit;  // the phase share with partial credit near the range, for tuning
 };
 
 // What a viewer sees, the worst of the six camera speeds for each figure.
@@ -57,6 +58,9 @@ struct CompositionFigures {
     float discShare = 1;    // of the flight, with a large disc on screen
     float discFactor = 0;
     float openingDiscShare = 1;  // the same over the first two minutes at the first-run speed
+    // The two disc shares with partial credit for discs a little small or off
+    // screen: figures that change smoothly as a path is tuned.
+    float discCredit = 1, openingDiscCredit = 1;
     float flareShare = 0;       // of the flight, with the full flare in the middle of the screen
     float labelClashShare = 0;  // with two readable labels overlapping
     float labelCutShare = 0;    // with a readable label cut by a screen edge
@@ -99,6 +103,7 @@ CheckReport checkPathText(const std::string& text, const PathFacts& facts);
 struct PathFigures {
     const PathFacts* facts;
     CompositionFigures figures;
+    const char* label = "";  // after the file name: which version of the path
 };
 
 // The composition figures of several paths, a row per path, under the limits.

@@ -1,5 +1,7 @@
 // Checks camera path files: path_checker <resource id> <file> [...] or
-// path_checker --all <camera folder>.
+// path_checker --all <camera folder> [--before <older camera folder>], which
+// shows the older paths' figures above the new ones'; path_checker --figures
+// <resource id> <file> prints one path's figures for a program to read.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -7,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "figure_lines.h"
 #include "path_checker.h"
 
 namespace {
@@ -33,22 +36,55 @@ bool checkOne(const pathcheck::PathFacts& facts, const std::string& fileName,
     return report.passed();
 }
 
+int printFigureLines(const char* resourceId, const std::string& fileName) {
+    const pathcheck::PathFacts* facts = pathcheck::factsForResource(std::atoi(resourceId));
+    std::string text;
+    if (facts == nullptr || !readFile(fileName, text)) {
+        std::fprintf(stderr, "no facts for resource %s, or cannot read %s\n", resourceId, fileName.c_str());
+        return 2;
+    }
+    const pathcheck::CheckReport report = pathcheck::checkPathText(text, *facts);
+    std::fputs(pathcheck::figureLines(report).c_str(), stdout);
+    return report.passed() ? 0 : 1;
+}
+
+// The figures of an older version of a path, for comparison only: its failures are not ours.
+void addOlderFigures(const pathcheck::PathFacts& facts, const std::string& fileName,
+                     std::vector<pathcheck::PathFigures>& figures) {
+    std::string text;
+    if (!readFile(fileName, text)) {
+        std::fprintf(stderr, "cannot read %s\n", fileName.c_str());
+        return;
+    }
+    figures.push_back({&facts, pathcheck::checkPathText(text, facts).composition, " before"});
+}
+
+int checkFolder(const std::string& folder, const char* before) {
+    std::vector<pathcheck::PathFigures> figures;
+    int count = 0;
+    const pathcheck::PathFacts* all = pathcheck::allPathFacts(count);
+    bool ok = true;
+    for (int i = 0; i < count; ++i) {
+        const std::string file = std::string("/") + cameraPathFileName(all[i].resourceId);
+        if (before != nullptr) addOlderFigures(all[i], before + file, figures);
+        ok = checkOne(all[i], folder + file, figures) && ok;
+        if (before != nullptr) figures.back().label = " now";
+    }
+    std::fputs(pathcheck::compositionTable(figures).c_str(), stdout);
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<pathcheck::PathFigures> figures;
-    if (argc == 3 && std::string(argv[1]) == "--all") {
-        int count = 0;
-        const pathcheck::PathFacts* all = pathcheck::allPathFacts(count);
-        bool ok = true;
-        for (int i = 0; i < count; ++i) {
-            ok = checkOne(all[i], std::string(argv[2]) + "/" + cameraPathFileName(all[i].resourceId), figures) && ok;
-        }
-        std::fputs(pathcheck::compositionTable(figures).c_str(), stdout);
-        return ok ? 0 : 1;
+    if (argc == 4 && std::string(argv[1]) == "--figures") return printFigureLines(argv[2], argv[3]);
+    if (argc == 3 && std::string(argv[1]) == "--all") return checkFolder(argv[2], nullptr);
+    if (argc == 5 && std::string(argv[1]) == "--all" && std::string(argv[3]) == "--before") {
+        return checkFolder(argv[2], argv[4]);
     }
+    std::vector<pathcheck::PathFigures> figures;
     if (argc < 3 || argc % 2 == 0) {
-        std::fprintf(stderr, "usage: %s --all <folder> | <resource id> <file> ...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s --all <folder> [--before <folder>] | --figures <resource id> <file> | <resource id> <file> ...\n", argv[0]);
         return 2;
     }
     bool ok = true;

@@ -27,12 +27,15 @@ constexpr float discPixels = 40;        // radius of a disc that reads as a worl
 constexpr double openingSeconds = 120;  // what a viewer sees every time the saver starts
 constexpr float ballFrom = 30, ballTo = 80;  // phase angles in degrees at which a planet reads as a ball
 constexpr float degreesPerRadian = 57.2957795f;
+constexpr float offScreenFalloff = 150;  // pixels beyond an edge at which a disc's credit falls to 1/e
+constexpr float phaseFalloff = 40;       // degrees outside the ball range at which its credit ends
 
 // A visit: the eye within visitRadii of a planet, coming within its near zone.
 struct VisitTally {
     bool inside = false, near = false;
     double start = 0;
     long frames = 0, seen = 0, litSeen = 0, whole = 0, ball = 0, nameCut = 0;
+    double ballCredit = 0;
 };
 
 // The phase angle at a planet seen from the eye, in degrees: between the way
@@ -42,6 +45,24 @@ float phaseAngle(const gfx::Vector3& planet, const gfx::Vector3& eye) {
     gfx::vec3Normalize(towardsLight, -1.0f * lightDirection);
     gfx::vec3Normalize(towardsEye, eye - planet);
     return std::acos(std::clamp(gfx::dot(towardsLight, towardsEye), -1.0f, 1.0f)) * degreesPerRadian;
+}
+
+// How nearly a phase angle reads as a ball: 1 inside the range, falling to 0
+// phaseFalloff degrees outside it.
+float ballCredit(float phase) {
+    const float outside = std::max({0.0f, ballFrom - phase, phase - ballTo});
+    return std::max(0.0f, 1 - outside / phaseFalloff);
+}
+
+// How nearly a body shows a large disc: its radius as a share of discPixels,
+// less the further its centre lies beyond the screen's edges.
+float discCredit(const ScreenView& view, const PlanetRecord& planet) {
+    if (view.depth(planet.position) <= 0) return 0;
+    float x, y;
+    view.project(planet.position, x, y);
+    const float beyond = std::max({0.0f, -x, x - screenWidth, -y, y - screenHeight});
+    const float size = std::min(1.0f, view.discRadius(planet.position, planet.radius) / discPixels);
+    return size * std::exp(-beyond / offScreenFalloff);
 }
 
 // The cursor stands behind the last typed character while a body's lines are typed.
@@ -88,9 +109,11 @@ public:
             figures_.discShare = discFrames_ / frames;
             figures_.discFactor = factor_;
         }
+        figures_.discCredit = std::min(figures_.discCredit, static_cast<float>(discCredit_ / frames));
         if (firstRun_) {
-            figures_.openingDiscShare =
-                static_cast<float>(openingDiscFrames_) / static_cast<float>(std::max(1L, openingFrames_));
+            const auto opening = static_cast<float>(std::max(1L, openingFrames_));
+            figures_.openingDiscShare = static_cast<float>(openingDiscFrames_) / opening;
+            figures_.openingDiscCredit = static_cast<float>(openingDiscCredit_ / opening);
         }
         if (typingFrames_ > 0) {
             const float share = static_cast<float>(typingSeen_) / static_cast<float>(typingFrames_);
@@ -128,6 +151,7 @@ private:
             ++visit.seen;
             const float phase = phaseAngle(planet.position, view.eye());
             if (phase >= ballFrom && phase <= ballTo) ++visit.ball;
+            visit.ballCredit += ballCredit(phase);
             if (phase < 90) ++visit.litSeen;
         }
     }
@@ -143,7 +167,10 @@ private:
         const float ball = static_cast<float>(visit.ball) / frames;
         const float nameCut = static_cast<float>(visit.nameCut) / frames;
         const float start = static_cast<float>(visit.start / factor_);
-        if (factor_ == 1) figures_.visits.push_back({i, start, lit, whole, ball, nameCut});
+        if (factor_ == 1) {
+            const auto credit = static_cast<float>(visit.ballCredit / frames);
+            figures_.visits.push_back({i, start, lit, whole, ball, nameCut, credit});
+        }
         if (lit < figures_.lit.share) figures_.lit = {lit, i, start};
         if (whole < figures_.whole.share) figures_.whole = {whole, i, start};
         if (ball < figures_.phase.share) figures_.phase = {ball, i, start};
@@ -161,12 +188,21 @@ private:
         return false;
     }
 
+    static float bestDiscCredit(const SolarScene& scene, const ScreenView& view) {
+        float best = 0;
+        for (const PlanetRecord& planet : scene.planets()) best = std::max(best, discCredit(view, planet));
+        return best;
+    }
+
     void tallyDiscs(const SolarScene& scene, const ScreenView& view, double time) {
         const bool shown = largeDiscShown(scene, view);
+        const float credit = bestDiscCredit(scene, view);
         if (shown) ++discFrames_;
+        discCredit_ += credit;
         if (!firstRun_ || time >= openingSeconds) return;
         ++openingFrames_;
         if (shown) ++openingDiscFrames_;
+        openingDiscCredit_ += credit;
     }
 
     static bool fullFlareInMiddle(const SolarScene& scene, const ScreenView& view) {
@@ -252,6 +288,7 @@ private:
     long frames_ = 0, flareFrames_ = 0, clashFrames_ = 0, cutFrames_ = 0;
     long panelFrames_ = 0, panelSeen_ = 0, typingFrames_ = 0, typingSeen_ = 0;
     long discFrames_ = 0, openingFrames_ = 0, openingDiscFrames_ = 0;
+    double discCredit_ = 0, openingDiscCredit_ = 0;
     bool firstRun_;
     VisitTally visits_[body::count];
     bool haveStill_ = false;

@@ -279,11 +279,23 @@ TEST(CheckerMeasures, LargeDiscOnScreen) {
     EXPECT_LT(standingFigures(220, 300, 220, 600).discShare, 0.01f);
 }
 
+TEST(CheckerMeasures, DiscCreditGrowsAsADiscNearsItsSize) {
+    // For tuning: 29 of the 40 pixels earn about that share, a full disc all of it,
+    // the same disc turned a little off screen less, and empty sky nothing.
+    EXPECT_NEAR(standingFigures(220, 300, 220, 600).discCredit, 28.7f / 40, 0.02f);
+    EXPECT_GT(standingFigures(220, 450, 220, 600).discCredit, 0.99f);
+    const float offScreen = standingFigures(220, 450, 100, 600).discCredit;
+    EXPECT_GT(offScreen, 0.05f);
+    EXPECT_LT(offScreen, 0.95f);
+    EXPECT_LT(standingFigures(0, -500, 0, -1000).discCredit, 0.01f);
+}
+
 struct SaturnView {
     const char* name;
     double ex, ez;      // 60 units from Saturn, inside its near zone
     float phaseAbove;   // the share seen as a ball lies above phaseAbove and below phaseBelow
     float phaseBelow;
+    float creditFrom, creditTo;  // the share with partial credit near the range, for tuning
 };
 
 void PrintTo(const SaturnView& c, std::ostream* out) { *out << c.name; }
@@ -297,6 +309,8 @@ TEST_P(CheckerMeasuresPhase, OfSaturnSeenFrom) {
     EXPECT_EQ(figures.visits.front().body, 4);
     EXPECT_GT(figures.phase.share, c.phaseAbove);
     EXPECT_LT(figures.phase.share, c.phaseBelow);
+    EXPECT_GE(figures.visits.front().phaseCredit, c.creditFrom);
+    EXPECT_LE(figures.visits.front().phaseCredit, c.creditTo);
     EXPECT_EQ(figures.nameCut.share, 0);
     EXPECT_EQ(figures.typingShare, 1);
 }
@@ -305,11 +319,12 @@ INSTANTIATE_TEST_SUITE_P(
     Sides, CheckerMeasuresPhase,
     ::testing::Values(
         // 55 degrees round from the way towards the light: lit from aside, a ball.
-        SaturnView{"Aside", 435.8, 518.2, 0.99f, 1.01f},
-        // Between Saturn and the light, which comes from a little below: full face.
-        SaturnView{"FromTheLight", 381.0, 526.9, -0.01f, 0.01f},
-        // Behind it, against the light: a dark disc.
-        SaturnView{"AgainstTheLight", 419.0, 413.1, -0.01f, 0.01f}),
+        SaturnView{"Aside", 435.8, 518.2, 0.99f, 1.01f, 1, 1},
+        // Between Saturn and the light, which comes from a little below: full face,
+        // some way short of the range.
+        SaturnView{"FromTheLight", 381.0, 526.9, -0.01f, 0.01f, 0.3f, 0.9f},
+        // Behind it, against the light: a dark disc, far outside it.
+        SaturnView{"AgainstTheLight", 419.0, 413.1, -0.01f, 0.01f, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckerMeasures, NameCutDuringAVisit) {

@@ -1,0 +1,221 @@
+"""Tunes one camera path against the path checker's figures.
+
+Usage: tune_path.py <path_checker> <resource id> <cam file> <seconds> <seed> [<out file>]
+
+Starts from the keys in the file. Each step moves the eye or the look-at point of
+one key, or of a few neighbouring keys together, by a random amount in the plane
+of the planets, and keeps the move when the checker's shortfall does not grow.
+The shortfall adds every broken rule, how far each figure lies from its limit
+(with a small margin inside it), the same per visit, and a little roughness of
+the view. The tangents follow the points by the designer's rule, the first and
+last keys stay as they are, and so do the keys that hold the camera's extremes
+on each axis. The best path found is written to the out file (default: the cam
+file) whenever it improves, so the run can be stopped at any time.
+"""
+
+import math
+import os
+import random
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True
+
+from camera_spline import length, scale, sub
+from design_paths import tangent_steps
+from path_text import path_text
+
+KEY = re.compile(r"pt=\d+ tim=(\S+) px=(\S+) py=(\S+) pz=(\S+) vx=(\S+) vy=(\S+) vz=(\S+) "
+                 r"lx=(\S+) ly=(\S+) lz=(\S+) cx=(\S+) cy=(\S+) cz=(\S+) ")
+
+# Figures, each aimed at a little inside its limit, and the weight of a shortfall.
+MARGINS = {"lit": 0.05, "whole": 0.05, "flare": 0.02, "clash": 0.01, "cut": 0.03, "still": 0.5,
+           "panel": 0.05, "disc": 0.02, "disc2m": 0.02, "namecut": 0.005, "phase": 0.03,
+           "typing": 0}
+WEIGHTS = {"disc": 10, "disc2m": 10, "typing": 20, "still": 1}
+BROKEN_RULE = 100
+VISIT_WEIGHTS = {"lit": 2, "whole": 2, "phase": 3, "namecut": 6}
+ROUGHNESS_WEIGHT = 0.3
+TURN_AIM, ACCELERATION_AIM = 38, 14
+
+
+def read_keys(text):
+    """The key lines read as the loader reads them, and the text after the last line feed."""
+    body, _, trailing = text.rpartition("\n")
+    keys = []
+    for line in body.split("\n"):
+        match = KEY.match(line)
+        if match:
+            v = [float(g) for g in match.groups()]
+            keys.append((v[0], v[1:4], v[4:7], v[7:10], v[10:13]))
+    return keys, trailing, body.endswith("\r\n\r")
+
+
+def tangent_changes(shifts, times, steps):
+    """The tangents' share of a move of the points: central differences of the
+    shifts, as velocities, times each key's harmonic step (the designer's rule)."""
+    changes = []
+    for k in range(len(shifts)):
+        a, b = max(0, k - 1), min(len(shifts) - 1, k + 1)
+        changes.append(scale(sub(shifts[b], shifts[a]), steps[k] / (times[b] - times[a])))
+    return changes
+
+
+class Path:
+    def __init__(self, text):
+        keys, self.trailing, self.empty_last_line = read_keys(text)
+        self.times = [k[0] for k in keys]
+        self.steps = tangent_steps(self.times)
+        self.eyes, self.eye_tangents = [k[1] for k in keys], [k[2] for k in keys]
+        self.looks, self.look_tangents = [k[3] for k in keys], [k[4] for k in keys]
+        self.frozen = self._extremes()
+
+    def _extremes(self):
+        """(key, axis) pairs that hold the camera's extremes, and the bounds."""
+        frozen = set()
+        self.bounds = {}
+        for axis in (0, 2):
+            values = [e[axis] for e in self.eyes]
+            low, high = min(values), max(values)
+            self.bounds[axis] = (low, high)
+            frozen.add((values.index(low), axis))
+            frozen.add((values.index(high), axis))
+        return frozen
+
+    def text(self):
+        keys = list(zip(self.times, self.eyes, self.eye_tangents, self.looks, self.look_tangents))
+        text = path_text(keys, None, self.empty_last_line)
+        return text + self.trailing
+
+    def copy(self):
+        other = Path.__new__(Path)
+        other.__dict__ = dict(self.__dict__)
+        for name in ("eyes", "eye_tangents", "looks", "look_tangents"):
+            setattr(other, name, [list(v) for v in getattr(self, name)])
+        return other
+
+    def shift(self, eye, shifts):
+        """Moves the eye or look-at points by the shifts, their tangents with them."""
+        points, tangents = (self.eyes, self.eye_tangents) if eye else (self.looks, self.look_tangents)
+        for k, change in enumerate(tangent_changes(shifts, self.times, self.steps)):
+            points[k] = [p + d for p, d in zip(points[k], shifts[k])]
+            tangents[k] = [t + d for t, d in zip(tangents[k], change)]
+
+    def roughness(self):
+        """How much the view direction bends from key to key beyond a steady turn."""
+        views = []
+        for e, l in zip(self.eyes, self.looks):
+            d = sub(l, e)
+            views.append(scale(d, 1 / max(1e-6, length(d))))
+        bends = [length(sub(sub(c, b), sub(b, a))) ** 2 for a, b, c in zip(views, views[1:], views[2:])]
+        return sum(bends) / max(1, len(bends))
+
+
+def measure(checker, resource, text, scratch):
+    with open(scratch, "w", newline="") as out:
+        out.write(text)
+    lines = subprocess.run([checker, "--figures", str(resource), scratch], capture_output=True,
+                           text=True).stdout.splitlines()
+    return lines
+
+
+def shortfall(lines, roughness):
+    total = ROUGHNESS_WEIGHT * roughness
+    for line in lines:
+        word, _, rest = line.partition(" ")
+        if word == "failure":
+            total += BROKEN_RULE
+        elif word == "figure":
+            heading, value, limit, at_least = rest.split()
+            value, limit = float(value), float(limit)
+            margin = MARGINS.get(heading, 0)
+            short = limit + margin - value if at_least == "1" else value - (limit - margin)
+            total += WEIGHTS.get(heading, 5) * max(0.0, short)
+        elif word == "visit":
+            _, _, lit, whole, phase, name_cut, credit = (float(v) for v in rest.split())
+            total += VISIT_WEIGHTS["lit"] * max(0.0, 0.65 - lit)
+            total += VISIT_WEIGHTS["whole"] * max(0.0, 0.55 - whole)
+            total += VISIT_WEIGHTS["phase"] * (max(0.0, 0.63 - phase) + 0.3 * (1 - credit))
+            total += VISIT_WEIGHTS["namecut"] * max(0.0, name_cut - 0.015)
+        elif word == "credit":
+            total += sum(3 * (1 - float(v)) for v in rest.split())
+        elif word == "motion":
+            turn, _, acceleration = (float(v) for v in rest.split())
+            total += max(0.0, turn - TURN_AIM) / 5 + max(0.0, acceleration - ACCELERATION_AIM)
+    return total
+
+
+def nearest_gap(point, bodies):
+    return min(max(1.0, math.dist(point, centre) - radius) for centre, radius in bodies)
+
+
+BODIES = [((160, 0, 1140), 10), ((400, 0, 50), 0.18), ((580, 0, 150), 3.88), ((500, 0, 300), 4.01),
+          ((400, 0, 470), 9.45), ((220, 0, 600), 11.21), ((150, 0, 700), 0.53),
+          ((160, 0, 850), 1.0), ((160, 0, 900), 0.95), ((170, 0, 950), 0.38)]
+
+
+def moved(path, rng, spread):
+    """A copy of the path with one random move applied."""
+    new = path.copy()
+    count = len(new.times)
+    centre = rng.randrange(1, count - 1)
+    width = rng.choice((0, 0, 1, 2, 3))
+    eye = rng.random() < 0.5
+    points = new.eyes if eye else new.looks
+    base = new.eyes[centre]
+    reach = nearest_gap(base, BODIES) if eye else math.dist(new.looks[centre], base)
+    dx, dz = (rng.gauss(0, spread * reach) for _ in range(2))
+    shifts = [[0.0, 0.0, 0.0] for _ in range(count)]
+    for k in range(max(1, centre - width), min(count - 1, centre + width + 1)):
+        weight = 1 - abs(k - centre) / (width + 1)
+        for axis, delta in ((0, dx), (2, dz)):
+            if eye and (k, axis) in new.frozen:
+                continue
+            value = points[k][axis] + weight * delta
+            if eye:
+                low, high = new.bounds[axis]
+                value = min(high, max(low, value))
+            shifts[k][axis] = value - points[k][axis]
+    new.shift(eye, shifts)
+    return new
+
+
+def main():
+    checker, resource, cam = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+    seconds, seed = float(sys.argv[4]), int(sys.argv[5])
+    out_file = sys.argv[6] if len(sys.argv) > 6 else cam
+    rng = random.Random(seed)
+    with open(cam, newline="") as f:
+        best = Path(f.read())
+    handle, scratch = tempfile.mkstemp(suffix=".cam")
+    os.close(handle)
+    best_score = shortfall(measure(checker, resource, best.text(), scratch), best.roughness())
+    print("start %.4f" % best_score, flush=True)
+    spread, tries, kept, deadline = 0.05, 0, 0, time.time() + seconds
+    while time.time() < deadline:
+        candidate = moved(best, rng, spread)
+        score = shortfall(measure(checker, resource, candidate.text(), scratch), candidate.roughness())
+        tries += 1
+        if score <= best_score:
+            improved = score < best_score
+            best, best_score, kept = candidate, score, kept + 1
+            spread = min(0.3, spread * 1.1)
+            if improved:
+                with open(out_file, "w", newline="") as out:
+                    out.write(best.text())
+        else:
+            spread = max(0.005, spread * 0.98)
+        if tries % 200 == 0:
+            print("%d tries, %d kept, shortfall %.4f, spread %.3f" % (tries, kept, best_score, spread),
+                  flush=True)
+    os.unlink(scratch)
+    with open(out_file, "w", newline="") as out:
+        out.write(best.text())
+    print("end %.4f after %d tries" % (best_score, tries), flush=True)
+
+
+if __name__ == "__main__":
+    main()
