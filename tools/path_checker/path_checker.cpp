@@ -12,6 +12,7 @@
 #include "path_composition_check.h"
 #include "path_ticker_check.h"
 #include "path_view_check.h"
+#include "scene_run.h"
 #include "scene/catalogue.h"
 
 namespace pathcheck {
@@ -82,7 +83,13 @@ void describeFigures(const CheckReport& report, const Catalogue& catalogue, std:
 
 }  // namespace
 
-CheckReport checkPathText(const std::string& text, const PathFacts& facts) {
+SpeedFactors allSpeedFactors() { return {std::begin(speedFactors), std::end(speedFactors)}; }
+
+SpeedFactors quickSpeedFactorSet() {
+    return {std::begin(quickSpeedFactors), std::end(quickSpeedFactors)};
+}
+
+CheckReport checkPathText(const std::string& text, const PathFacts& facts, const SpeedFactors& factors) {
     CheckReport report;
     CameraPath path;
     parseCameraPath(text.data(), text.size(), path);
@@ -94,8 +101,8 @@ CheckReport checkPathText(const std::string& text, const PathFacts& facts) {
     const std::vector<FlightSample> samples = sampleFlight(path);
     checkMotion(path, samples, report);
     checkViews(samples, report);
-    checkTicker(text, facts, report);
-    checkComposition(text, facts, report);
+    checkTicker(text, facts, factors, report);
+    checkComposition(text, facts, factors, report);
     return report;
 }
 

@@ -98,7 +98,13 @@ struct CheckReport {
     bool passed() const { return failures.empty(); }
 };
 
-CheckReport checkPathText(const std::string& text, const PathFacts& facts);
+// The camera speeds a check runs the scene at.
+using SpeedFactors = std::vector<float>;
+SpeedFactors allSpeedFactors();
+SpeedFactors quickSpeedFactorSet();
+
+CheckReport checkPathText(const std::string& text, const PathFacts& facts,
+                          const SpeedFactors& factors = allSpeedFactors());
 
 struct PathFigures {
     const PathFacts* facts;

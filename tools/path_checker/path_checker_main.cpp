@@ -1,7 +1,8 @@
 // Checks camera path files: path_checker <resource id> <file> [...] or
 // path_checker --all <camera folder> [--before <older camera folder>], which
 // shows the older paths' figures above the new ones'; path_checker --figures
-// <resource id> <file> prints one path's figures for a program to read.
+// <resource id> <file> prints one path's figures for a program to read
+// (--quick-figures: at two camera speeds instead of six, for tuning).
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -36,14 +37,15 @@ bool checkOne(const pathcheck::PathFacts& facts, const std::string& fileName,
     return report.passed();
 }
 
-int printFigureLines(const char* resourceId, const std::string& fileName) {
+int printFigureLines(const char* resourceId, const std::string& fileName,
+                     const pathcheck::SpeedFactors& factors) {
     const pathcheck::PathFacts* facts = pathcheck::factsForResource(std::atoi(resourceId));
     std::string text;
     if (facts == nullptr || !readFile(fileName, text)) {
         std::fprintf(stderr, "no facts for resource %s, or cannot read %s\n", resourceId, fileName.c_str());
         return 2;
     }
-    const pathcheck::CheckReport report = pathcheck::checkPathText(text, *facts);
+    const pathcheck::CheckReport report = pathcheck::checkPathText(text, *facts, factors);
     std::fputs(pathcheck::figureLines(report).c_str(), stdout);
     return report.passed() ? 0 : 1;
 }
@@ -77,14 +79,19 @@ int checkFolder(const std::string& folder, const char* before) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::string(argv[1]) == "--figures") return printFigureLines(argv[2], argv[3]);
+    if (argc == 4 && std::string(argv[1]) == "--figures") {
+        return printFigureLines(argv[2], argv[3], pathcheck::allSpeedFactors());
+    }
+    if (argc == 4 && std::string(argv[1]) == "--quick-figures") {
+        return printFigureLines(argv[2], argv[3], pathcheck::quickSpeedFactorSet());
+    }
     if (argc == 3 && std::string(argv[1]) == "--all") return checkFolder(argv[2], nullptr);
     if (argc == 5 && std::string(argv[1]) == "--all" && std::string(argv[3]) == "--before") {
         return checkFolder(argv[2], argv[4]);
     }
     std::vector<pathcheck::PathFigures> figures;
     if (argc < 3 || argc % 2 == 0) {
-        std::fprintf(stderr, "usage: %s --all <folder> [--before <folder>] | --figures <resource id> <file> | <resource id> <file> ...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s --all <folder> [--before <folder>] | --figures | --quick-figures <resource id> <file> | <resource id> <file> ...\n", argv[0]);
         return 2;
     }
     bool ok = true;

@@ -360,10 +360,11 @@ const CompositionRule* compositionRules(int& count) {
     return rules;
 }
 
-void checkComposition(const std::string& text, const PathFacts& facts, CheckReport& report) {
+void checkComposition(const std::string& text, const PathFacts& facts, const SpeedFactors& factors,
+                      CheckReport& report) {
     if (cameraChoiceFor(facts.resourceId) < 0) return;
     CompositionFigures& figures = report.composition;
-    for (float factor : speedFactors) runAtFactor(text, facts, factor, figures);
+    for (float factor : factors) runAtFactor(text, facts, factor, figures);
     for (const CompositionRule& rule : rules) {
         if (rule.goal) continue;
         const float value = rule.figure(figures);

@@ -23,6 +23,7 @@ struct CompositionRule {
 
 const CompositionRule* compositionRules(int& count);
 
-void checkComposition(const std::string& text, const PathFacts& facts, CheckReport& report);
+void checkComposition(const std::string& text, const PathFacts& facts, const SpeedFactors& factors,
+                      CheckReport& report);
 
 }  // namespace pathcheck

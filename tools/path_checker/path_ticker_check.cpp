@@ -83,9 +83,10 @@ void runAtFactor(const std::string& text, const PathFacts& facts, float factor,
 
 }  // namespace
 
-void checkTicker(const std::string& text, const PathFacts& facts, CheckReport& report) {
+void checkTicker(const std::string& text, const PathFacts& facts, const SpeedFactors& factors,
+                 CheckReport& report) {
     if (cameraChoiceFor(facts.resourceId) < 0) return;
-    for (float factor : speedFactors) runAtFactor(text, facts, factor, report);
+    for (float factor : factors) runAtFactor(text, facts, factor, report);
     Catalogue catalogue;
     buildCatalogue(catalogue);
     for (const TickerMiss& miss : report.tickerMisses) {

@@ -7,6 +7,7 @@
 // speed and checks that every planet it visits has its lines typed out in full.
 namespace pathcheck {
 
-void checkTicker(const std::string& text, const PathFacts& facts, CheckReport& report);
+void checkTicker(const std::string& text, const PathFacts& facts, const SpeedFactors& factors,
+                 CheckReport& report);
 
 }  // namespace pathcheck

@@ -1,6 +1,8 @@
 """Tunes one camera path against the path checker's figures.
 
-Usage: tune_path.py <path_checker> <resource id> <cam file> <seconds> <seed> [<out file>]
+Usage: tune_path.py [--quick] <path_checker> <resource id> <cam file> <seconds> <seed> [<out file>]
+--quick measures at two camera speeds instead of six (three times as many tries;
+check the result with the path checker itself).
 
 Starts from the keys in the file. Each step moves the eye or the look-at point of
 one key, or of a few neighbouring keys together, by a random amount in the plane
@@ -13,6 +15,7 @@ on each axis. The best path found is written to the out file (default: the cam
 file) whenever it improves, so the run can be stopped at any time.
 """
 
+import bisect
 import math
 import os
 import random
@@ -40,6 +43,7 @@ BROKEN_RULE = 100
 VISIT_WEIGHTS = {"lit": 2, "whole": 2, "phase": 3, "namecut": 6}
 ROUGHNESS_WEIGHT = 0.3
 TURN_AIM, ACCELERATION_AIM = 38, 14
+ANNEALING = 0.05  # the worsening kept with odds 1/e at the start, none after four fifths of the run
 
 
 def read_keys(text):
@@ -62,6 +66,15 @@ def tangent_changes(shifts, times, steps):
         a, b = max(0, k - 1), min(len(shifts) - 1, k + 1)
         changes.append(scale(sub(shifts[b], shifts[a]), steps[k] / (times[b] - times[a])))
     return changes
+
+
+def hermite(p0, v0, p1, v1, s):
+    """The controller's cubic of one segment at parameter s: its point and its slope in s."""
+    weights = (2 * s ** 3 - 3 * s ** 2 + 1, s ** 3 - 2 * s ** 2 + s, -2 * s ** 3 + 3 * s ** 2, s ** 3 - s ** 2)
+    slopes = (6 * s ** 2 - 6 * s, 3 * s ** 2 - 4 * s + 1, -6 * s ** 2 + 6 * s, 3 * s ** 2 - 2 * s)
+    corners = list(zip(p0, v0, p1, v1))
+    return ([sum(w * c for w, c in zip(weights, axis)) for axis in corners],
+            [sum(w * c for w, c in zip(slopes, axis)) for axis in corners])
 
 
 class Path:
@@ -104,6 +117,35 @@ class Path:
             points[k] = [p + d for p, d in zip(points[k], shifts[k])]
             tangents[k] = [t + d for t, d in zip(tangents[k], change)]
 
+    def at(self, points, tangents, t):
+        """The point of a keyed curve at path time t, and its velocity per second."""
+        k = max(0, min(len(self.times) - 2, bisect.bisect_right(self.times, t) - 1))
+        duration = self.times[k + 1] - self.times[k]
+        point, slope = hermite(points[k], tangents[k], points[k + 1], tangents[k + 1],
+                               (t - self.times[k]) / duration)
+        return point, scale(slope, 1 / duration)
+
+    def warp(self, first, last, amount):
+        """Plays the flight between keys first and last faster in one part and
+        slower in the other: key k shows what the flight showed at time
+        t + amount * sin^2(pi (t - t_first) / (t_last - t_first))."""
+        start, span = self.times[first], self.times[last] - self.times[first]
+        amount = max(-0.9, min(0.9, amount * math.pi / span)) * span / math.pi  # stays monotonic
+        old = self.copy()
+        for k in range(first + 1, last):
+            phase = math.pi * (self.times[k] - start) / span
+            shown = self.times[k] + amount * math.sin(phase) ** 2
+            rate = 1 + amount * math.pi / span * math.sin(2 * phase)
+            for points, tangents, old_points, old_tangents in (
+                    (self.eyes, self.eye_tangents, old.eyes, old.eye_tangents),
+                    (self.looks, self.look_tangents, old.looks, old.look_tangents)):
+                point, velocity = old.at(old_points, old_tangents, shown)
+                points[k], tangents[k] = point, scale(velocity, rate * self.steps[k])
+            for axis in (0, 2):
+                low, high = self.bounds[axis]
+                keep = (k, axis) in self.frozen
+                self.eyes[k][axis] = old.eyes[k][axis] if keep else min(high, max(low, self.eyes[k][axis]))
+
     def roughness(self):
         """How much the view direction bends from key to key beyond a steady turn."""
         views = []
@@ -114,10 +156,10 @@ class Path:
         return sum(bends) / max(1, len(bends))
 
 
-def measure(checker, resource, text, scratch):
+def measure(checker, resource, text, scratch, mode="--figures"):
     with open(scratch, "w", newline="") as out:
         out.write(text)
-    lines = subprocess.run([checker, "--figures", str(resource), scratch], capture_output=True,
+    lines = subprocess.run([checker, mode, str(resource), scratch], capture_output=True,
                            text=True).stdout.splitlines()
     return lines
 
@@ -162,12 +204,30 @@ def moved(path, rng, spread):
     new = path.copy()
     count = len(new.times)
     centre = rng.randrange(1, count - 1)
-    width = rng.choice((0, 0, 1, 2, 3))
-    eye = rng.random() < 0.5
-    points = new.eyes if eye else new.looks
+    width = rng.choice((0, 0, 1, 2, 3, 5, 8))
+    what = rng.choice(("eye", "look", "eye", "look", "both", "warp"))
+    if what == "warp":
+        first, last = max(0, centre - width - 1), min(count - 1, centre + width + 1)
+        new.warp(first, last, rng.gauss(0, spread * (new.times[last] - new.times[first])))
+        return new
     base = new.eyes[centre]
-    reach = nearest_gap(base, BODIES) if eye else math.dist(new.looks[centre], base)
+    reach = math.dist(new.looks[centre], base) if what == "look" else nearest_gap(base, BODIES)
     dx, dz = (rng.gauss(0, spread * reach) for _ in range(2))
+    if what == "both":
+        # The camera carried sideways with its aim: the same view from a little aside.
+        shifts = bump(new, centre, width, dx, dz, True)
+        new.shift(True, shifts)
+        new.shift(False, shifts)
+        return new
+    new.shift(what == "eye", bump(new, centre, width, dx, dz, what == "eye"))
+    return new
+
+
+def bump(new, centre, width, dx, dz, eye):
+    """Shifts that fall off linearly from the centre key over width keys each way;
+    the eye's kept inside its bounds and off its frozen extremes."""
+    count = len(new.times)
+    points = new.eyes if eye else new.looks
     shifts = [[0.0, 0.0, 0.0] for _ in range(count)]
     for k in range(max(1, centre - width), min(count - 1, centre + width + 1)):
         weight = 1 - abs(k - centre) / (width + 1)
@@ -179,35 +239,40 @@ def moved(path, rng, spread):
                 low, high = new.bounds[axis]
                 value = min(high, max(low, value))
             shifts[k][axis] = value - points[k][axis]
-    new.shift(eye, shifts)
-    return new
+    return shifts
 
 
 def main():
-    checker, resource, cam = sys.argv[1], int(sys.argv[2]), sys.argv[3]
-    seconds, seed = float(sys.argv[4]), int(sys.argv[5])
-    out_file = sys.argv[6] if len(sys.argv) > 6 else cam
+    arguments = sys.argv[1:]
+    mode = "--quick-figures" if arguments[:1] == ["--quick"] else "--figures"
+    arguments = arguments[1:] if mode == "--quick-figures" else arguments
+    checker, resource, cam = arguments[0], int(arguments[1]), arguments[2]
+    seconds, seed = float(arguments[3]), int(arguments[4])
+    out_file = arguments[5] if len(arguments) > 5 else cam
     rng = random.Random(seed)
     with open(cam, newline="") as f:
         best = Path(f.read())
     handle, scratch = tempfile.mkstemp(suffix=".cam")
     os.close(handle)
-    best_score = shortfall(measure(checker, resource, best.text(), scratch), best.roughness())
+    best_score = shortfall(measure(checker, resource, best.text(), scratch, mode), best.roughness())
     print("start %.4f" % best_score, flush=True)
-    spread, tries, kept, deadline = 0.05, 0, 0, time.time() + seconds
-    while time.time() < deadline:
-        candidate = moved(best, rng, spread)
-        score = shortfall(measure(checker, resource, candidate.text(), scratch), candidate.roughness())
+    current, current_score = best, best_score
+    spread, tries, kept, start = 0.05, 0, 0, time.time()
+    while time.time() < start + seconds:
+        candidate = moved(current, rng, spread)
+        score = shortfall(measure(checker, resource, candidate.text(), scratch, mode), candidate.roughness())
         tries += 1
-        if score <= best_score:
-            improved = score < best_score
-            best, best_score, kept = candidate, score, kept + 1
+        # Annealed: early on a slightly worse path may be kept, to leave a local best.
+        temperature = ANNEALING * max(0.0, 1 - (time.time() - start) / (0.8 * seconds))
+        if score <= current_score or rng.random() < math.exp(-(score - current_score) / max(1e-9, temperature)):
+            current, current_score, kept = candidate, score, kept + 1
             spread = min(0.3, spread * 1.1)
-            if improved:
+            if score < best_score:
+                best, best_score = candidate, score
                 with open(out_file, "w", newline="") as out:
                     out.write(best.text())
         else:
-            spread = max(0.005, spread * 0.98)
+            spread = max(0.01, spread * 0.98)
         if tries % 200 == 0:
             print("%d tries, %d kept, shortfall %.4f, spread %.3f" % (tries, kept, best_score, spread),
                   flush=True)
