@@ -205,7 +205,12 @@ def moved(path, rng, spread):
     count = len(new.times)
     centre = rng.randrange(1, count - 1)
     width = rng.choice((0, 0, 1, 2, 3, 5, 8))
-    what = rng.choice(("eye", "look", "eye", "look", "both", "warp"))
+    what = rng.choice(("eye", "look", "eye", "look", "both", "warp", "toward", "aim"))
+    if what in ("toward", "aim"):
+        body = nearly_large_body(new.eyes[centre], rng)
+        if body:
+            head_for(new, centre, width, body, rng.uniform(0.2, 1), what == "toward")
+        return new
     if what == "warp":
         first, last = max(0, centre - width - 1), min(count - 1, centre + width + 1)
         new.warp(first, last, rng.gauss(0, spread * (new.times[last] - new.times[first])))
@@ -221,6 +226,36 @@ def moved(path, rng, spread):
         return new
     new.shift(what == "eye", bump(new, centre, width, dx, dz, what == "eye"))
     return new
+
+
+PASSING_RADII = 14  # a disc of 55 px, outside the 12-radius visit
+
+
+def nearly_large_body(eye, rng):
+    """A body within four times the distance at which its disc counts, at random."""
+    near = [(centre, radius) for centre, radius in BODIES
+            if PASSING_RADII * radius < math.dist(eye, centre) < 4 * 19.2 * radius]
+    return rng.choice(near) if near else None
+
+
+def head_for(new, centre, width, body, share, bend):
+    """Turns the view towards the body (the look-at point kept at its distance
+    from the eye) and, with bend, the eye towards a pass of it outside its
+    visit: share 1 reaches both at the centre key."""
+    position, radius = body
+    eye = new.eyes[centre]
+    if bend:
+        away = scale(sub(eye, position), 1 / math.dist(eye, position))
+        target = [p + PASSING_RADII * radius * a for p, a in zip(position, away)]
+        shift = [share * (t - e) for t, e in zip(target, eye)]
+        new.shift(True, bump(new, centre, width, shift[0], shift[2], True))
+        eye = new.eyes[centre]
+    look = new.looks[centre]
+    reach = math.dist(look, eye)
+    towards = scale(sub(position, eye), reach / math.dist(position, eye))
+    aim = [e + t for e, t in zip(eye, towards)]
+    turn = [share * (a - l) for a, l in zip(aim, look)]
+    new.shift(False, bump(new, centre, width, turn[0], turn[2], False))
 
 
 def bump(new, centre, width, dx, dz, eye):
