@@ -2,7 +2,7 @@
 // path_checker --all <camera folder> [--before <older camera folder>], which
 // shows the older paths' figures above the new ones'; path_checker --figures
 // <resource id> <file> prints one path's figures for a program to read
-// (--quick-figures: at two camera speeds instead of six, for tuning).
+// (--quick-figures: at three camera speeds instead of six, for tuning).
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>

@@ -11,9 +11,9 @@
 namespace pathcheck {
 
 constexpr float speedFactors[] = {2.0f, 1.75f, 1.5f, 1.25f, 1.0f, 0.75f};
-// Two of them for a quick look while tuning: the first-run speed, and factor 1,
-// at which the visits are listed.
-constexpr float quickSpeedFactors[] = {1.25f, 1.0f};
+// Three of them for a quick look while tuning: the first-run speed, factor 1, at
+// which the visits are listed, and the fastest, at which typing is hardest to see out.
+constexpr float quickSpeedFactors[] = {1.25f, 1.0f, 0.75f};
 constexpr double framesPerSecond = 60;
 
 // The camera setting that selects the resource; -1 for an unknown id.

@@ -1,7 +1,7 @@
 """Tunes one camera path against the path checker's figures.
 
 Usage: tune_path.py [--quick] <path_checker> <resource id> <cam file> <seconds> <seed> [<out file>]
---quick measures at two camera speeds instead of six (three times as many tries;
+--quick measures at three camera speeds instead of six (about three times as many tries;
 check the result with the path checker itself).
 
 Starts from the keys in the file. Each step moves the eye or the look-at point of
@@ -36,9 +36,12 @@ KEY = re.compile(r"pt=\d+ tim=(\S+) px=(\S+) py=(\S+) pz=(\S+) vx=(\S+) vy=(\S+)
 
 # Figures, each aimed at a little inside its limit, and the weight of a shortfall.
 MARGINS = {"lit": 0.05, "whole": 0.05, "flare": 0.02, "clash": 0.01, "cut": 0.03, "still": 0.5,
-           "panel": 0.05, "disc": 0.02, "disc2m": 0.02, "namecut": 0.005, "phase": 0.03,
+           "panel": 0.05, "disc": 0.005, "disc2m": 0.005, "namecut": 0.003, "phase": 0.02,
            "typing": 0}
-WEIGHTS = {"disc": 10, "disc2m": 10, "typing": 20, "still": 1}
+# The limits of the figures each visit is measured by, as the checker holds them.
+VISIT_LIMITS = {"lit": 0.6, "whole": 0.5, "phase": 0.6, "namecut": 0.02}
+WEIGHTS = {"disc": 20, "disc2m": 20, "typing": 20, "still": 1}
+CREDIT_WEIGHT = 1  # the smooth disc credit: a pull towards larger discs, below the shares
 BROKEN_RULE = 100
 VISIT_WEIGHTS = {"lit": 2, "whole": 2, "phase": 3, "namecut": 6}
 ROUGHNESS_WEIGHT = 0.3
@@ -178,12 +181,14 @@ def shortfall(lines, roughness):
             total += WEIGHTS.get(heading, 5) * max(0.0, short)
         elif word == "visit":
             _, _, lit, whole, phase, name_cut, credit = (float(v) for v in rest.split())
-            total += VISIT_WEIGHTS["lit"] * max(0.0, 0.65 - lit)
-            total += VISIT_WEIGHTS["whole"] * max(0.0, 0.55 - whole)
-            total += VISIT_WEIGHTS["phase"] * (max(0.0, 0.63 - phase) + 0.3 * (1 - credit))
-            total += VISIT_WEIGHTS["namecut"] * max(0.0, name_cut - 0.015)
+            aim = {h: limit + (MARGINS[h] if h != "namecut" else -MARGINS[h])
+                   for h, limit in VISIT_LIMITS.items()}
+            total += VISIT_WEIGHTS["lit"] * max(0.0, aim["lit"] - lit)
+            total += VISIT_WEIGHTS["whole"] * max(0.0, aim["whole"] - whole)
+            total += VISIT_WEIGHTS["phase"] * (max(0.0, aim["phase"] - phase) + 0.3 * (1 - credit))
+            total += VISIT_WEIGHTS["namecut"] * max(0.0, name_cut - aim["namecut"])
         elif word == "credit":
-            total += sum(3 * (1 - float(v)) for v in rest.split())
+            total += sum(CREDIT_WEIGHT * (1 - float(v)) for v in rest.split())
         elif word == "motion":
             turn, _, acceleration = (float(v) for v in rest.split())
             total += max(0.0, turn - TURN_AIM) / 5 + max(0.0, acceleration - ACCELERATION_AIM)
