@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -134,12 +135,16 @@ std::string onNightSide(const std::string& text, int first, int last, double pla
     return out;
 }
 
-// The look-at of a run of keys moved across the view: what was in the middle slides to an edge.
-std::string lookingAside(const std::string& text, int first, int last, double dx, double dz) {
+// The view of a run of keys turned about the eye in the plane: what was in the
+// middle slides to an edge, however far off the look-at point lies.
+std::string turnedAside(const std::string& text, int first, int last, double degrees) {
+    const double radians = degrees * 3.14159265358979 / 180;
+    const double c = std::cos(radians), s = std::sin(radians);
     std::string out = text;
     for (int key = first; key <= last; ++key) {
-        out = withKeyFields(out, key, {{"lx", keyField(text, key, "lx") + dx},
-                                       {"lz", keyField(text, key, "lz") + dz}});
+        const double px = keyField(text, key, "px"), pz = keyField(text, key, "pz");
+        const double dx = keyField(text, key, "lx") - px, dz = keyField(text, key, "lz") - pz;
+        out = withKeyFields(out, key, {{"lx", px + c * dx + s * dz}, {"lz", pz - s * dx + c * dz}});
     }
     return out;
 }
@@ -203,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRule{"NightSideOfMercury", 170,
                    [](const std::string& t) { return onNightSide(t, 23, 25, 950); }, "lit:"},
         BrokenRule{"MercuryAtTheEdge", 170,
-                   [](const std::string& t) { return lookingAside(t, 22, 26, 0, 120); }, "whole:"},
+                   [](const std::string& t) { return turnedAside(t, 22, 26, 30); }, "whole:"},
         // A minute looking into the Sun.
         BrokenRule{"StaresAtTheSun", 176, [](const std::string& t) { return lookingAtTheSun(t, 20, 32); },
                    "flare:"},
