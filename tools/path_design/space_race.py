@@ -15,13 +15,15 @@ EYE = [
     # Off the line fast, braking into Pluto's visit.
     W(0, START, velocity=(13.0, 0, 25.0)),
     *visit(PLUTO, 7, (-80, -55, -30), edge=12.8, approach=4, leave=4),
-    W(20, (560.0, 0.0, 90.0)),
+    # Flat out until Neptune shows a large disc, then round its south side.
+    W(16.5, (520.6, 0.0, 117.0), velocity=(44.0, 0.0, 18.0)),
+    W(21, (580.0, 0.0, 98.0)),
     W(30, (642.44, 0.0, 120.0), hold="x"),
     *pass_by(NEPTUNE, 40, 55, -1),
     *pass_by(URANUS, 56, 55, -1),
     # Saturn shows a large disc from outside the range of a visit.
     W(70, around(SATURN, 100, 80)),
-    *pass_by(JUPITER, 85, 55, -1),
+    *pass_by(JUPITER, 85, 70, -1, spread=15),
     W(105, (143.64, 0.0, 1015.64), hold="xz"),
     # Home: the inner worlds met from the sunward side, the next one ahead.
     *pass_by(MERCURY, 114, 55, 1),
@@ -34,7 +36,7 @@ EYE = [
     W(170, (440.0, 0.0, 330.0)),
     W(180, (505.0, 0.0, 228.0)),
     W(186, (548.0, 0.0, 200.0)),
-    W(205, (500.0, 0.0, 120.0)),
+    W(207, (515.0, 0.0, 125.0)),
     # Slowing into the last key: the frame after it shows the last segment once more.
     W(215, END, velocity=(-2.0, 0.0, -5.0)),
 ]
@@ -51,8 +53,8 @@ AIMS = following(lambda t: EYE_AT.at(t)[0], [
     (75, 94, [JUPITER]),
     (94, 104, [SUN]),
     (104, 118, [MERCURY]),
-    (118, 125.5, [VENUS]),
-    (125.5, 141, [EARTH]),
+    (118, 124.5, [VENUS]),
+    (124.5, 141, [EARTH]),
     (141, 158, [JUPITER, SATURN]),
     (158, 172, [SATURN, URANUS]),
     (172, 184, [URANUS, NEPTUNE]),
