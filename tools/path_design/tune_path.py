@@ -210,7 +210,13 @@ def moved(path, rng, spread):
     count = len(new.times)
     centre = rng.randrange(1, count - 1)
     width = rng.choice((0, 0, 1, 2, 3, 5, 8))
-    what = rng.choice(("eye", "look", "eye", "look", "both", "warp", "toward", "aim"))
+    what = rng.choice(("eye", "look", "eye", "look", "both", "warp", "toward", "aim", "ends"))
+    if what == "ends":
+        # The first and last keys stay where they are, but the flight may leave
+        # the one and reach the other faster or slower.
+        end = rng.choice((0, count - 1))
+        new.eye_tangents[end] = scale(new.eye_tangents[end], math.exp(rng.gauss(0, spread)))
+        return new
     if what in ("toward", "aim"):
         body = nearly_large_body(new.eyes[centre], rng)
         if body:
