@@ -1,8 +1,10 @@
 """Tunes one camera path against the path checker's figures.
 
-Usage: tune_path.py [--quick] <path_checker> <resource id> <cam file> <seconds> <seed> [<out file>]
+Usage: tune_path.py [--quick] [--keep-last-segment] <path_checker> <resource id> <cam file>
+                    <seconds> <seed> [<out file>]
 --quick measures at two camera speeds instead of six (three times as many tries;
-check the result with the path checker itself).
+check the result with the path checker itself). --keep-last-segment leaves the last
+two keys as they are, for a flight whose end turns to a view of its own.
 
 Starts from the keys in the file. Each step moves the eye or the look-at point of
 one key, or of a few neighbouring keys together, by a random amount in the plane
@@ -40,6 +42,8 @@ MARGINS = {"lit": 0.05, "whole": 0.05, "flare": 0.02, "clash": 0.01, "cut": 0.03
            "typing": 0}
 WEIGHTS = {"disc": 10, "disc2m": 10, "typing": 20, "still": 1}
 BROKEN_RULE = 100
+COVERAGE = re.compile(r"in view for only (\S+) % of the flight")
+COVERAGE_LIMIT, COVERAGE_WEIGHT = 90, 2
 VISIT_WEIGHTS = {"lit": 2, "whole": 2, "phase": 3, "namecut": 6}
 ROUGHNESS_WEIGHT = 0.3
 TURN_AIM, ACCELERATION_AIM = 38, 14
@@ -170,6 +174,9 @@ def shortfall(lines, roughness):
         word, _, rest = line.partition(" ")
         if word == "failure":
             total += BROKEN_RULE
+            coverage = COVERAGE.search(rest)
+            if coverage:  # how far short, so that a climb can close it
+                total += COVERAGE_WEIGHT * (COVERAGE_LIMIT - float(coverage.group(1)))
         elif word == "figure":
             heading, value, limit, at_least = rest.split()
             value, limit = float(value), float(limit)
@@ -199,15 +206,17 @@ BODIES = [((160, 0, 1140), 10), ((400, 0, 50), 0.18), ((580, 0, 150), 3.88), ((5
           ((160, 0, 850), 1.0), ((160, 0, 900), 0.95), ((170, 0, 950), 0.38)]
 
 
-def moved(path, rng, spread):
-    """A copy of the path with one random move applied."""
+def moved(path, rng, spread, kept_at_end):
+    """A copy of the path with one random move applied, the last kept_at_end keys left
+    as they are."""
     new = path.copy()
     count = len(new.times)
-    centre = rng.randrange(1, count - 1)
+    end = count - kept_at_end
+    centre = rng.randrange(1, end)
     width = rng.choice((0, 0, 1, 2, 3, 5, 8))
     what = rng.choice(("eye", "look", "eye", "look", "both", "warp"))
     if what == "warp":
-        first, last = max(0, centre - width - 1), min(count - 1, centre + width + 1)
+        first, last = max(0, centre - width - 1), min(end, centre + width + 1)
         new.warp(first, last, rng.gauss(0, spread * (new.times[last] - new.times[first])))
         return new
     base = new.eyes[centre]
@@ -215,21 +224,21 @@ def moved(path, rng, spread):
     dx, dz = (rng.gauss(0, spread * reach) for _ in range(2))
     if what == "both":
         # The camera carried sideways with its aim: the same view from a little aside.
-        shifts = bump(new, centre, width, dx, dz, True)
+        shifts = bump(new, centre, width, dx, dz, True, end)
         new.shift(True, shifts)
         new.shift(False, shifts)
         return new
-    new.shift(what == "eye", bump(new, centre, width, dx, dz, what == "eye"))
+    new.shift(what == "eye", bump(new, centre, width, dx, dz, what == "eye", end))
     return new
 
 
-def bump(new, centre, width, dx, dz, eye):
-    """Shifts that fall off linearly from the centre key over width keys each way;
-    the eye's kept inside its bounds and off its frozen extremes."""
+def bump(new, centre, width, dx, dz, eye, end):
+    """Shifts that fall off linearly from the centre key over width keys each way,
+    none from key end on; the eye's kept inside its bounds and off its frozen extremes."""
     count = len(new.times)
     points = new.eyes if eye else new.looks
     shifts = [[0.0, 0.0, 0.0] for _ in range(count)]
-    for k in range(max(1, centre - width), min(count - 1, centre + width + 1)):
+    for k in range(max(1, centre - width), min(end, centre + width + 1)):
         weight = 1 - abs(k - centre) / (width + 1)
         for axis, delta in ((0, dx), (2, dz)):
             if eye and (k, axis) in new.frozen:
@@ -244,8 +253,9 @@ def bump(new, centre, width, dx, dz, eye):
 
 def main():
     arguments = sys.argv[1:]
-    mode = "--quick-figures" if arguments[:1] == ["--quick"] else "--figures"
-    arguments = arguments[1:] if mode == "--quick-figures" else arguments
+    mode = "--quick-figures" if "--quick" in arguments else "--figures"
+    kept_at_end = 2 if "--keep-last-segment" in arguments else 1
+    arguments = [a for a in arguments if a not in ("--quick", "--keep-last-segment")]
     checker, resource, cam = arguments[0], int(arguments[1]), arguments[2]
     seconds, seed = float(arguments[3]), int(arguments[4])
     out_file = arguments[5] if len(arguments) > 5 else cam
@@ -259,7 +269,7 @@ def main():
     current, current_score = best, best_score
     spread, tries, kept, start = 0.05, 0, 0, time.time()
     while time.time() < start + seconds:
-        candidate = moved(current, rng, spread)
+        candidate = moved(current, rng, spread, kept_at_end)
         score = shortfall(measure(checker, resource, candidate.text(), scratch, mode), candidate.roughness())
         tries += 1
         # Annealed: early on a slightly worse path may be kept, to leave a local best.
