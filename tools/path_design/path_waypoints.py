@@ -1,5 +1,6 @@
 """The flights: where the eye is when, and what the camera looks at (the quick tour, the
-race and the cruise in quick_travel.py, space_race.py and fly_and_fly.py).
+race, the cruise and the hops in quick_travel.py, space_race.py, fly_and_fly.py and
+planet_jumping.py).
 
 Bodies (x, z): Pluto (400, 50), Neptune (580, 150), Uranus (500, 300), Saturn (400, 470),
 Jupiter (220, 600), Mars (150, 700), Earth (160, 850), Venus (160, 900), Mercury (170, 950),
@@ -14,8 +15,8 @@ from camera_spline import add, length, scale, sub
 from quick_travel import QUICK_TRAVEL
 from space_race import SPACE_RACE
 from fly_and_fly import FLY_AND_FLY
+from planet_jumping import PLANET_JUMPING
 from flight_plans import flank_drift, shared_steps
-from sunward_plans import around, circling, pause_points
 
 
 def far_along(eye, look):
@@ -27,81 +28,6 @@ def far_along(eye, look):
 SUN = (160, 0, 1140)
 PLUTO, NEPTUNE, URANUS, SATURN = (400, 0, 50), (580, 0, 150), (500, 0, 300), (400, 0, 470)
 JUPITER, MARS, EARTH, VENUS, MERCURY = (220, 0, 600), (150, 0, 700), (160, 0, 850), (160, 0, 900), (170, 0, 950)
-
-# Hops from world to world: Pluto by day, one long leap high over the plane in
-# to the Sun, then out again in hops, each a leap up and a soft landing on the
-# next world's sunny side, slowing almost to a stop beside the small ones.
-PLANET_JUMPING = {
-    "file": "planet_jumping.cam",
-    "steps": [(47, 5)],
-    "turn_limit": 32,
-    "smoothing": 1.5,
-    "eye": [
-        W(0, (267.76, 0, 16.04)),
-        W(10, around(PLUTO, 2.2, -80, y=0.4), velocity=circling(PLUTO, -80, 0.5)),
-        W(15, around(PLUTO, 1.3, -5, y=0.4), velocity=circling(PLUTO, -5, 0.25)),
-        W(20, around(PLUTO, 2.6, 75, y=0.5), velocity=circling(PLUTO, 75, 0.5)),
-        W(26, (430, 8, 120)),
-        W(33, (312, 13, 330)),
-        W(40, (322, 13, 560)),
-        W(47, (290, 13, 790)),
-        W(52, (205, 8, 925)),
-        W(55, (190, 2, 969.68), hold="yz"),
-        W(65, around(MERCURY, 1.8, 0, y=0.3), velocity=circling(MERCURY, 0, 0.8, -1)),
-        W(70, around(MERCURY, 4.5, -70, y=0.5)),
-        W(75, (165, 6, 928)),
-        W(82, around(VENUS, 4, 30, y=0.5), velocity=circling(VENUS, 30, 0.8)),
-        W(87, around(VENUS, 8, 75, y=1)),
-        W(97, around(EARTH, 3.5, -40, y=0.5), velocity=circling(EARTH, -40, 1.5, -1)),
-        W(102, around(EARTH, 8, -80, y=1)),
-        W(112, (152, 13, 780)),
-        W(120, (145.6, 1, 703), hold="x"),
-        W(125, around(MARS, 2.5, -30, y=0.3), velocity=circling(MARS, -30, 0.8)),
-        W(130, around(MARS, 7, 20, y=1)),
-        W(137, (185, 13, 680)),
-        W(145, around(JUPITER, 40, -50, y=2), velocity=circling(JUPITER, -50, 5)),
-        W(154, around(JUPITER, 45, 30, y=2)),
-        W(162, around(JUPITER, 95, 80, y=6)),
-        W(172, around(SATURN, 32, -40, y=1), velocity=circling(SATURN, -40, 4)),
-        W(180, around(SATURN, 90, 60, y=6)),
-        W(190, around(URANUS, 16, 10, y=1), velocity=circling(URANUS, 10, 3)),
-        W(195, around(URANUS, 30, 80, y=4)),
-        W(205, (633.04, 8, 215), hold="x"),
-        W(212, around(NEPTUNE, 16, 10, y=1), velocity=circling(NEPTUNE, 10, 2.5, -1)),
-        W(218, around(NEPTUNE, 40, -70, y=6)),
-        W(230, (282.32, 0, -71.56), hold="z"),
-        W(235, (232.72, 0, -26.92)),
-    ],
-    "aim": [
-        A(0, (330.16, 0, 35.08)),
-        A(6, PLUTO, turn=5),
-        A(20, PLUTO),
-        A(25, URANUS, turn=5),
-        A(32, URANUS),
-        A(39, SUN, turn=6),
-        A(50, SUN),
-        A(58, MERCURY, turn=7),
-        A(69, MERCURY),
-        A(72, VENUS, turn=3),
-        A(85, VENUS),
-        A(89, EARTH, turn=4),
-        A(101, EARTH),
-        A(107, MARS, turn=5),
-        A(129, MARS),
-        A(136, JUPITER, turn=7),
-        A(156, JUPITER),
-        A(162, SATURN, turn=5),
-        A(180, SATURN),
-        A(185, URANUS, turn=5),
-        A(196, URANUS),
-        A(201, NEPTUNE, turn=4),
-        A(221, NEPTUNE),
-        A(229, (222.2, 0, -46.64), turn=8),
-        A(235, (0, 0, 0), turn=6),
-    ],
-    "look_points": {0: (330.16, 0, 35.08), -2: (222.2, 0, -46.64), -1: (0, 0, 0)},
-    "look_tangents": {-2: (-80, 0, 16), -1: (0, 0, 0)},
-}
 
 # A slow contemplative drift from Mercury out to Pluto and back through the middle:
 # at every world the camera all but stops and drifts past its lit flank for 20 s

@@ -1,8 +1,10 @@
 """Tunes one camera path against the path checker's figures.
 
-Usage: tune_path.py [--quick] <path_checker> <resource id> <cam file> <seconds> <seed> [<out file>]
+Usage: tune_path.py [--quick] [--keep-last-segment] <path_checker> <resource id> <cam file>
+                    <seconds> <seed> [<out file>]
 --quick measures at three camera speeds instead of six (about three times as many tries;
-check the result with the path checker itself).
+check the result with the path checker itself). --keep-last-segment leaves the last
+two keys as they are, for a flight whose end turns to a view of its own.
 
 Starts from the keys in the file. Each step moves the eye or the look-at point of
 one key, or of a few neighbouring keys together, by a random amount in the plane
@@ -43,6 +45,8 @@ VISIT_LIMITS = {"lit": 0.6, "whole": 0.5, "phase": 0.6, "namecut": 0.02}
 WEIGHTS = {"disc": 20, "disc2m": 20, "typing": 20, "still": 1}
 CREDIT_WEIGHT = 1  # the smooth disc credit: a pull towards larger discs, below the shares
 BROKEN_RULE = 100
+COVERAGE = re.compile(r"in view for only (\S+) % of the flight")
+COVERAGE_LIMIT, COVERAGE_WEIGHT = 90, 2
 VISIT_WEIGHTS = {"lit": 2, "whole": 2, "phase": 3, "namecut": 6}
 ROUGHNESS_WEIGHT = 0.3
 TURN_AIM, ACCELERATION_AIM = 38, 14
@@ -173,6 +177,9 @@ def shortfall(lines, roughness):
         word, _, rest = line.partition(" ")
         if word == "failure":
             total += BROKEN_RULE
+            coverage = COVERAGE.search(rest)
+            if coverage:  # how far short, so that a climb can close it
+                total += COVERAGE_WEIGHT * (COVERAGE_LIMIT - float(coverage.group(1)))
         elif word == "figure":
             heading, value, limit, at_least = rest.split()
             value, limit = float(value), float(limit)
@@ -204,26 +211,28 @@ BODIES = [((160, 0, 1140), 10), ((400, 0, 50), 0.18), ((580, 0, 150), 3.88), ((5
           ((160, 0, 850), 1.0), ((160, 0, 900), 0.95), ((170, 0, 950), 0.38)]
 
 
-def moved(path, rng, spread):
-    """A copy of the path with one random move applied."""
+def moved(path, rng, spread, kept_at_end):
+    """A copy of the path with one random move applied, the last kept_at_end keys left
+    as they are."""
     new = path.copy()
     count = len(new.times)
-    centre = rng.randrange(1, count - 1)
+    end = count - kept_at_end
+    centre = rng.randrange(1, end)
     width = rng.choice((0, 0, 1, 2, 3, 5, 8))
     what = rng.choice(("eye", "look", "eye", "look", "both", "warp", "toward", "aim", "ends"))
     if what == "ends":
         # The first and last keys stay where they are, but the flight may leave
         # the one and reach the other faster or slower.
-        end = rng.choice((0, count - 1))
-        new.eye_tangents[end] = scale(new.eye_tangents[end], math.exp(rng.gauss(0, spread)))
+        tip = rng.choice((0, count - 1) if kept_at_end == 1 else (0,))
+        new.eye_tangents[tip] = scale(new.eye_tangents[tip], math.exp(rng.gauss(0, spread)))
         return new
     if what in ("toward", "aim"):
         body = nearly_large_body(new.eyes[centre], rng)
         if body:
-            head_for(new, centre, width, body, rng.uniform(0.2, 1), what == "toward")
+            head_for(new, centre, width, body, rng.uniform(0.2, 1), what == "toward", end)
         return new
     if what == "warp":
-        first, last = max(0, centre - width - 1), min(count - 1, centre + width + 1)
+        first, last = max(0, centre - width - 1), min(end, centre + width + 1)
         new.warp(first, last, rng.gauss(0, spread * (new.times[last] - new.times[first])))
         return new
     base = new.eyes[centre]
@@ -231,11 +240,11 @@ def moved(path, rng, spread):
     dx, dz = (rng.gauss(0, spread * reach) for _ in range(2))
     if what == "both":
         # The camera carried sideways with its aim: the same view from a little aside.
-        shifts = bump(new, centre, width, dx, dz, True)
+        shifts = bump(new, centre, width, dx, dz, True, end)
         new.shift(True, shifts)
         new.shift(False, shifts)
         return new
-    new.shift(what == "eye", bump(new, centre, width, dx, dz, what == "eye"))
+    new.shift(what == "eye", bump(new, centre, width, dx, dz, what == "eye", end))
     return new
 
 
@@ -249,7 +258,7 @@ def nearly_large_body(eye, rng):
     return rng.choice(near) if near else None
 
 
-def head_for(new, centre, width, body, share, bend):
+def head_for(new, centre, width, body, share, bend, end):
     """Turns the view towards the body (the look-at point kept at its distance
     from the eye) and, with bend, the eye towards a pass of it outside its
     visit: share 1 reaches both at the centre key."""
@@ -259,23 +268,23 @@ def head_for(new, centre, width, body, share, bend):
         away = scale(sub(eye, position), 1 / math.dist(eye, position))
         target = [p + PASSING_RADII * radius * a for p, a in zip(position, away)]
         shift = [share * (t - e) for t, e in zip(target, eye)]
-        new.shift(True, bump(new, centre, width, shift[0], shift[2], True))
+        new.shift(True, bump(new, centre, width, shift[0], shift[2], True, end))
         eye = new.eyes[centre]
     look = new.looks[centre]
     reach = math.dist(look, eye)
     towards = scale(sub(position, eye), reach / math.dist(position, eye))
     aim = [e + t for e, t in zip(eye, towards)]
     turn = [share * (a - l) for a, l in zip(aim, look)]
-    new.shift(False, bump(new, centre, width, turn[0], turn[2], False))
+    new.shift(False, bump(new, centre, width, turn[0], turn[2], False, end))
 
 
-def bump(new, centre, width, dx, dz, eye):
-    """Shifts that fall off linearly from the centre key over width keys each way;
-    the eye's kept inside its bounds and off its frozen extremes."""
+def bump(new, centre, width, dx, dz, eye, end):
+    """Shifts that fall off linearly from the centre key over width keys each way,
+    none from key end on; the eye's kept inside its bounds and off its frozen extremes."""
     count = len(new.times)
     points = new.eyes if eye else new.looks
     shifts = [[0.0, 0.0, 0.0] for _ in range(count)]
-    for k in range(max(1, centre - width), min(count - 1, centre + width + 1)):
+    for k in range(max(1, centre - width), min(end, centre + width + 1)):
         weight = 1 - abs(k - centre) / (width + 1)
         for axis, delta in ((0, dx), (2, dz)):
             if eye and (k, axis) in new.frozen:
@@ -290,8 +299,9 @@ def bump(new, centre, width, dx, dz, eye):
 
 def main():
     arguments = sys.argv[1:]
-    mode = "--quick-figures" if arguments[:1] == ["--quick"] else "--figures"
-    arguments = arguments[1:] if mode == "--quick-figures" else arguments
+    mode = "--quick-figures" if "--quick" in arguments else "--figures"
+    kept_at_end = 2 if "--keep-last-segment" in arguments else 1
+    arguments = [a for a in arguments if a not in ("--quick", "--keep-last-segment")]
     checker, resource, cam = arguments[0], int(arguments[1]), arguments[2]
     seconds, seed = float(arguments[3]), int(arguments[4])
     out_file = arguments[5] if len(arguments) > 5 else cam
@@ -305,7 +315,7 @@ def main():
     current, current_score = best, best_score
     spread, tries, kept, start = 0.05, 0, 0, time.time()
     while time.time() < start + seconds:
-        candidate = moved(current, rng, spread)
+        candidate = moved(current, rng, spread, kept_at_end)
         score = shortfall(measure(checker, resource, candidate.text(), scratch, mode), candidate.roughness())
         tries += 1
         # Annealed: early on a slightly worse path may be kept, to leave a local best.

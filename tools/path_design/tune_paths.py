@@ -22,6 +22,7 @@ from tune_path import Path, measure, shortfall
 HERE = os.path.dirname(os.path.abspath(__file__))
 PATHS = ((170, "quick_travel.cam"), (175, "slow_across.cam"), (176, "space_race.cam"),
          (177, "fly_and_fly.cam"), (178, "planet_jumping.cam"))
+KEEPS_LAST_SEGMENT = (178,)  # its end turns to the world's origin, as the flight test expects
 
 
 def full_shortfall(checker, resource, name, scratch):
@@ -35,8 +36,9 @@ def run_round(checker, folder, seconds, seeds, round_number, work):
     for resource, file_name in PATHS:
         for seed in range(seeds):
             out = os.path.join(work, "%d_%d.cam" % (resource, seed))
-            command = [sys.executable, os.path.join(HERE, "tune_path.py"), "--quick", checker,
-                       str(resource), os.path.join(folder, file_name), str(seconds),
+            keep = ["--keep-last-segment"] if resource in KEEPS_LAST_SEGMENT else []
+            command = [sys.executable, os.path.join(HERE, "tune_path.py"), "--quick", *keep,
+                       checker, str(resource), os.path.join(folder, file_name), str(seconds),
                        str(1000 * round_number + seed), out]
             runs.append((resource, file_name, out, subprocess.Popen(command, stdout=subprocess.DEVNULL)))
     for run in runs:
