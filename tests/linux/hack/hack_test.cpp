@@ -11,9 +11,9 @@
 
 namespace {
 
-// Flight 1 at its first-run speed, 60 s in: Venus near and named, its facts
+// Flight 1 at its first-run speed, 106 s in: the Earth near and named, its facts
 // in the panel.
-constexpr const char* moment = "60";
+constexpr const char* moment = "106";
 constexpr double momentTimeout = 120;
 
 std::string hex(unsigned long window) {
@@ -30,7 +30,7 @@ struct Expected {
     double roundness;
 };
 // Lower than these pictures show, so that a changed camera path still passes.
-constexpr Expected nearVenus{8000, 800, 800, 0.25};
+constexpr Expected nearEarth{8000, 800, 800, 0.25};
 
 void expectFlight(const Picture& picture, const Expected& expected, const char* what) {
     SCOPED_TRACE(what);
@@ -60,7 +60,7 @@ TEST(Hack, DrawsTheFlightInTheWindowItIsGiven) {
     EXPECT_EQ(height, 480);
     const Picture picture = grab(x.display(), window);
     picture.save("given_window.ppm");
-    expectFlight(picture, nearVenus, "given window");
+    expectFlight(picture, nearEarth, "given window");
 
     // Input is the daemon's business: the hack keeps drawing.
     XEvent key{};
@@ -93,7 +93,7 @@ TEST(Hack, DrawsTheFlightOnTheRootBehindTheOtherWindows) {
     ASSERT_TRUE(hack.waitFor("pinned moment drawn", momentTimeout)) << hack.output();
     const Picture picture = grab(x.display(), x.root());
     picture.save("root.ppm");
-    expectFlight(picture, nearVenus, "root");
+    expectFlight(picture, nearEarth, "root");
     EXPECT_EQ(childCount(x.display(), x.root()), 1) << "the hack made a window of its own";
     int covered = 0;
     for (int y = top; y < top + height; ++y)
@@ -122,7 +122,7 @@ TEST(Hack, FollowsItsWindowWhenItIsResized) {
     EXPECT_EQ(height, 700);
     const Picture picture = grab(x.display(), window);
     picture.save("resized.ppm");
-    expectFlight(picture, nearVenus, "resized");
+    expectFlight(picture, nearEarth, "resized");
 }
 
 TEST(Hack, APreviewSizedWindowGetsThePreview) {
@@ -157,7 +157,7 @@ TEST(Hack, ASettingsPaneShowsTheFlightAsItIsSet) {
     ASSERT_TRUE(hack.waitFor("pinned moment drawn", momentTimeout)) << hack.output();
     const Picture picture = grab(x.display(), window);
     picture.save("settings_pane.ppm");
-    // A fifth of the near-Venus picture's area, and its texts at three quarters.
+    // A fifth of the near-Earth picture's area, and its texts at three quarters.
     expectFlight(picture, Expected{1500, 120, 0, 0.3}, "settings pane");
     const TextMeasures texts = measureTexts(picture);
     EXPECT_GT(texts.frameRatePixels, 20);
