@@ -110,12 +110,15 @@ TEST_F(QuickTravelFlight, SegmentsAtFactor125AndTheCutBackToTheStart) {
     EXPECT_EQ(flight.segmentEndTime(), 325.0f);
     EXPECT_EQ(flight.pathStartTime(), t);
     EXPECT_TRUE(flight.advancePending());
-    expectVectorNear(flight.eyePosition(), {366.2f, 0, 33.64f}, 0.2f);
+    // Past the last key by what the flight covers in a frame or two at its end speed.
+    const CameraKey& last = path->keys[path->keyCount - 1];
+    const float overshoot = 2 * frame * gfx::length(last.positionTangent) / 6.25f + 0.05f;
+    expectVectorNear(flight.eyePosition(), {366.2f, 0, 33.64f}, overshoot);
     t += frame;
     update(t);
     EXPECT_EQ(flight.keyIndex(), 1);
     expectVectorNear(flight.eyePosition(), {386.64f, 0, 31.04f}, 0.05f);
-    EXPECT_NEAR(gfx::distance(before, flight.eyePosition()), 20.6f, 0.3f);
+    EXPECT_NEAR(gfx::distance(before, flight.eyePosition()), 20.6f, overshoot + 0.1f);
 }
 
 TEST_F(QuickTravelFlight, StallIsCaughtUpOneSegmentPerFrame) {

@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRule{"NightSideOfMercury", 170,
                    [](const std::string& t) { return onNightSide(t, 23, 25, 950); }, "lit:"},
         BrokenRule{"MercuryAtTheEdge", 170,
-                   [](const std::string& t) { return turnedAside(t, 22, 26, 30); }, "whole:"},
+                   [](const std::string& t) { return turnedAside(t, 22, 26, 40); }, "whole:"},
         // A minute looking into the Sun.
         BrokenRule{"StaresAtTheSun", 176, [](const std::string& t) { return lookingAtTheSun(t, 20, 32); },
                    "flare:"},
