@@ -142,7 +142,7 @@ std::string compositionTable(const std::vector<PathFigures>& paths) {
     for (int r = 0; r < count; ++r) {
         std::ostringstream limit;
         limit << (rules[r].atLeast ? ">=" : "<=") << std::fixed << std::setprecision(2)
-              << rules[r].limit << (rules[r].goal ? "*" : "");
+              << rules[r].limit;
         out << std::setw(9) << limit.str();
     }
     out << "\n";
@@ -153,7 +153,6 @@ std::string compositionTable(const std::vector<PathFigures>& paths) {
         out << "\n";
     }
     for (int r = 0; r < count; ++r) out << "  " << rules[r].heading << ": " << rules[r].meaning << "\n";
-    out << "  *: a goal, measured but not yet a limit the flights are held to\n";
     return out.str();
 }
 

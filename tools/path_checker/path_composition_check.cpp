@@ -340,14 +340,13 @@ const CompositionRule rules[] = {
     // The panel speaks of the planet in front of the viewer.
     {"panel", "the panel's time with its planet on screen", 0.6f, true, panelShare},
     // A world on screen nearly all the time, not a thin band of dots in the stars.
-    {"disc", "the flight with a disc of 40 px radius or more on screen", 0.85f, true, discShare, true},
+    {"disc", "the flight with a disc of 40 px radius or more on screen", 0.85f, true, discShare},
     {"disc2m", "the first two minutes at the first-run speed with such a disc", 0.85f, true,
-     openingDiscShare, true},
+     openingDiscShare},
     // During a visit the names stay whole: a cut one reads as "Jup" or "rn".
-    {"namecut", "a visit's time with a readable name cut by an edge", 0.02f, false, nameCut, true},
+    {"namecut", "a visit's time with a readable name cut by an edge", 0.02f, false, nameCut},
     // Lit from aside, the terminator in view: a ball, not a flat full-face disc.
-    {"phase", "a visit's time seen at a phase angle of 30 to 80 degrees", 0.6f, true, phaseShare,
-     true},
+    {"phase", "a visit's time seen at a phase angle of 30 to 80 degrees", 0.6f, true, phaseShare},
     // The panel types about the planet in front of the viewer, every moment of it: the
     // typing lasts a few seconds, so any time without the planet is text about nothing.
     {"typing", "the typing's time with its planet's centre on screen", 1, true, typingShare},
@@ -366,7 +365,6 @@ void checkComposition(const std::string& text, const PathFacts& facts, const Spe
     CompositionFigures& figures = report.composition;
     for (float factor : factors) runAtFactor(text, facts, factor, figures);
     for (const CompositionRule& rule : rules) {
-        if (rule.goal) continue;
         const float value = rule.figure(figures);
         if (rule.atLeast ? value >= rule.limit : value <= rule.limit) continue;
         std::ostringstream out;

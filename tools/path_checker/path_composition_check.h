@@ -10,15 +10,13 @@
 namespace pathcheck {
 
 // One figure, its limit, and whether the flight must stay at or above it
-// (a share of time that should be large) or at or below it. A goal is a limit
-// the flights are measured against and shown beside, but not yet held to.
+// (a share of time that should be large) or at or below it.
 struct CompositionRule {
     const char* heading;
     const char* meaning;
     float limit;
     bool atLeast;
     float (*figure)(const CompositionFigures&);
-    bool goal = false;
 };
 
 const CompositionRule* compositionRules(int& count);
