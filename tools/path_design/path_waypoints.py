@@ -11,18 +11,12 @@ in slowly to the small ones and the view rests on each planet while it approache
 
 from camera_aim import Aim as A
 from camera_spline import Waypoint as W
-from camera_spline import add, length, scale, sub
+from camera_spline import length, sub
 from quick_travel import QUICK_TRAVEL
 from space_race import SPACE_RACE
 from fly_and_fly import FLY_AND_FLY
 from planet_jumping import PLANET_JUMPING
 from flight_plans import flank_drift, shared_steps
-
-
-def far_along(eye, look):
-    """A point far out on the line of sight, to aim at while the eye moves on."""
-    return add(eye, scale(sub(look, eye), 4))
-
 
 
 SUN = (160, 0, 1140)
