@@ -31,6 +31,7 @@ sys.dont_write_bytecode = True
 
 from camera_spline import length, scale, sub
 from design_paths import tangent_steps
+from flight_plans import RADIUS
 from path_text import path_text
 
 KEY = re.compile(r"pt=\d+ tim=(\S+) px=(\S+) py=(\S+) pz=(\S+) vx=(\S+) vy=(\S+) vz=(\S+) "
@@ -206,9 +207,7 @@ def nearest_gap(point, bodies):
     return min(max(1.0, math.dist(point, centre) - radius) for centre, radius in bodies)
 
 
-BODIES = [((160, 0, 1140), 10), ((400, 0, 50), 0.18), ((580, 0, 150), 3.88), ((500, 0, 300), 4.01),
-          ((400, 0, 470), 9.45), ((220, 0, 600), 11.21), ((150, 0, 700), 0.53),
-          ((160, 0, 850), 1.0), ((160, 0, 900), 0.95), ((170, 0, 950), 0.38)]
+BODIES = list(RADIUS.items())  # (centre, radius) of the Sun and the planets
 
 
 def moved(path, rng, spread, kept_at_end):

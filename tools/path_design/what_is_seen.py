@@ -13,21 +13,18 @@ import sys
 
 sys.dont_write_bytecode = True
 
-from tune_path import read_keys
+from flight_plans import (EARTH, JUPITER, MARS, MERCURY, NEPTUNE, PLUTO, RADIUS, SATURN, SUN,
+                          URANUS, VENUS)
+from tune_path import hermite, read_keys
 
 # name, position, radius, glow size: the catalogue's bodies.
-BODIES = [("Sun", (160, 0, 1140), 10, 200), ("Pluto", (400, 0, 50), 0.18, 0.261),
-          ("Neptune", (580, 0, 150), 3.88, 5.4708), ("Uranus", (500, 0, 300), 4.01, 5.6942),
-          ("Saturn", (400, 0, 470), 9.45, 12.474), ("Jupiter", (220, 0, 600), 11.21, 15.694),
-          ("Mars", (150, 0, 700), 0.53, 0.7526), ("Earth", (160, 0, 850), 1, 1.43),
-          ("Venus", (160, 0, 900), 0.95, 1.3585), ("Mercury", (170, 0, 950), 0.38, 0.532)]
+BODIES = [(name, position, RADIUS[position], glow) for name, position, glow in (
+    ("Sun", SUN, 200), ("Pluto", PLUTO, 0.261), ("Neptune", NEPTUNE, 5.4708),
+    ("Uranus", URANUS, 5.6942), ("Saturn", SATURN, 12.474), ("Jupiter", JUPITER, 15.694),
+    ("Mars", MARS, 0.7526), ("Earth", EARTH, 1.43), ("Venus", VENUS, 1.3585),
+    ("Mercury", MERCURY, 0.532))]
 WIDTH, HEIGHT = 1024, 768
 READABLE = 8  # pixels of label height
-
-
-def hermite(p0, v0, p1, v1, s):
-    h = (2 * s ** 3 - 3 * s ** 2 + 1, s ** 3 - 2 * s ** 2 + s, -2 * s ** 3 + 3 * s ** 2, s ** 3 - s ** 2)
-    return [h[0] * a + h[1] * b + h[2] * c + h[3] * d for a, b, c, d in zip(p0, v0, p1, v1)]
 
 
 def camera_at(keys, path_time):
@@ -35,8 +32,8 @@ def camera_at(keys, path_time):
         t0, t1 = keys[k][0], keys[k + 1][0]
         if t0 <= path_time <= t1:
             s = (path_time - t0) / (t1 - t0)
-            eye = hermite(keys[k][1], keys[k][2], keys[k + 1][1], keys[k + 1][2], s)
-            look = hermite(keys[k][3], keys[k][4], keys[k + 1][3], keys[k + 1][4], s)
+            eye, _ = hermite(keys[k][1], keys[k][2], keys[k + 1][1], keys[k + 1][2], s)
+            look, _ = hermite(keys[k][3], keys[k][4], keys[k + 1][3], keys[k + 1][4], s)
             return eye, look
     return None
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "testing/camera_path_files.h"
+#include "figure_lines.h"
 #include "path_checker.h"
 
 namespace {
@@ -346,6 +347,20 @@ TEST(CheckerFinds, TypingAboutAPlanetBehindTheEye) {
         pathcheck::checkPathText(standingCamera(435.8, 518.2, 471.6, 566.4), *facts);
     EXPECT_EQ(report.composition.typingShare, 0);
     EXPECT_TRUE(reports(report, "typing:")) << pathcheck::describeReport(report, *facts);
+}
+
+TEST(CheckerPrints, FigureLinesForATunerToRead) {
+    // Each failure on a line of its own, then every figure under its limit, then the visits.
+    const pathcheck::PathFacts* facts = pathcheck::factsForResource(176);
+    const pathcheck::CheckReport report =
+        pathcheck::checkPathText(standingCamera(435.8, 518.2, 471.6, 566.4), *facts);
+    const std::string lines = pathcheck::figureLines(report);
+    for (const std::string& failure : report.failures) {
+        EXPECT_NE(lines.find("failure " + failure + "\n"), std::string::npos) << failure;
+    }
+    EXPECT_NE(lines.find("\nfigure typing 0 1 1\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("\nvisit 4 "), std::string::npos) << lines;
+    EXPECT_NE(lines.find("\ncredit "), std::string::npos) << lines;
 }
 
 TEST(CheckerFinds, PathThroughSaturnsRing) {
