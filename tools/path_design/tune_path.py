@@ -1,7 +1,7 @@
 """Tunes one camera path against the path checker's figures.
 
-Usage: tune_path.py [--quick] [--keep-last-segment] <path_checker> <resource id> <cam file>
-                    <seconds> <seed> [<out file>]
+Usage: tune_path.py [--quick] [--keep-last-segment] [--tries] <path_checker> <resource id>
+                    <cam file> <seconds, or with --tries tries> <seed> [<out file>]
 --quick measures at three camera speeds instead of six (about three times as many tries;
 check the result with the path checker itself). --keep-last-segment leaves the last
 two keys as they are, for a flight whose end turns to a view of its own.
@@ -296,13 +296,26 @@ def bump(new, centre, width, dx, dz, eye, end):
     return shifts
 
 
+class Budget:
+    """How far a run has got: through its seconds, or, counted in tries, through
+    its tries (the same start, seed and tries give the same path anywhere)."""
+
+    def __init__(self, amount, in_tries):
+        self.amount, self.in_tries, self.start = amount, in_tries, time.time()
+
+    def share(self, tries):
+        spent = tries if self.in_tries else time.time() - self.start
+        return spent / self.amount
+
+
 def main():
     arguments = sys.argv[1:]
     mode = "--quick-figures" if "--quick" in arguments else "--figures"
     kept_at_end = 2 if "--keep-last-segment" in arguments else 1
-    arguments = [a for a in arguments if a not in ("--quick", "--keep-last-segment")]
+    in_tries = "--tries" in arguments
+    arguments = [a for a in arguments if a not in ("--quick", "--keep-last-segment", "--tries")]
     checker, resource, cam = arguments[0], int(arguments[1]), arguments[2]
-    seconds, seed = float(arguments[3]), int(arguments[4])
+    budget, seed = Budget(float(arguments[3]), in_tries), int(arguments[4])
     out_file = arguments[5] if len(arguments) > 5 else cam
     rng = random.Random(seed)
     with open(cam, newline="") as f:
@@ -312,13 +325,13 @@ def main():
     best_score = shortfall(measure(checker, resource, best.text(), scratch, mode), best.roughness())
     print("start %.4f" % best_score, flush=True)
     current, current_score = best, best_score
-    spread, tries, kept, start = 0.05, 0, 0, time.time()
-    while time.time() < start + seconds:
+    spread, tries, kept = 0.05, 0, 0
+    while budget.share(tries) < 1:
         candidate = moved(current, rng, spread, kept_at_end)
         score = shortfall(measure(checker, resource, candidate.text(), scratch, mode), candidate.roughness())
         tries += 1
         # Annealed: early on a slightly worse path may be kept, to leave a local best.
-        temperature = ANNEALING * max(0.0, 1 - (time.time() - start) / (0.8 * seconds))
+        temperature = ANNEALING * max(0.0, 1 - budget.share(tries) / 0.8)
         if score <= current_score or rng.random() < math.exp(-(score - current_score) / max(1e-9, temperature)):
             current, current_score, kept = candidate, score, kept + 1
             spread = min(0.3, spread * 1.1)

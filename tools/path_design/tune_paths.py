@@ -1,13 +1,14 @@
 """Tunes the five camera paths in a folder, in place, against the path checker.
 
-Usage: tune_paths.py <path_checker> <camera folder> <seconds a round> [rounds] [seeds]
+Usage: tune_paths.py [--tries] <path_checker> <camera folder> <seconds a round> [rounds] [seeds]
+With --tries the round is counted in tries of each tuner instead of seconds.
 
 Each round runs tune_path.py --quick from every path with several seeds at once
 (one process each, so 5 x seeds of them), then keeps, per path, the best of the
 results by its shortfall at all six speeds, if it is better than the path it
 started from. A round's seeds follow from the round's number: the same
-paths, rounds and seeds give the same tries, though a slower machine gets
-through fewer of them in the same seconds.
+paths, rounds, seeds and tries give the same paths on any machine (in seconds,
+a slower machine gets through fewer tries).
 """
 
 import os
@@ -31,14 +32,14 @@ def full_shortfall(checker, resource, name, scratch):
     return shortfall(measure(checker, resource, text, scratch), Path(text).roughness())
 
 
-def run_round(checker, folder, seconds, seeds, round_number, work):
+def run_round(checker, folder, budget, seeds, round_number, work):
     runs = []
     for resource, file_name in PATHS:
         for seed in range(seeds):
             out = os.path.join(work, "%d_%d.cam" % (resource, seed))
             keep = ["--keep-last-segment"] if resource in KEEPS_LAST_SEGMENT else []
-            command = [sys.executable, os.path.join(HERE, "tune_path.py"), "--quick", *keep,
-                       checker, str(resource), os.path.join(folder, file_name), str(seconds),
+            command = [sys.executable, os.path.join(HERE, "tune_path.py"), "--quick", *keep, *budget[1],
+                       checker, str(resource), os.path.join(folder, file_name), str(budget[0]),
                        str(1000 * round_number + seed), out]
             runs.append((resource, file_name, out, subprocess.Popen(command, stdout=subprocess.DEVNULL)))
     for run in runs:
@@ -59,12 +60,14 @@ def run_round(checker, folder, seconds, seeds, round_number, work):
 
 
 def main():
-    checker, folder, seconds = os.path.abspath(sys.argv[1]), sys.argv[2], float(sys.argv[3])
-    rounds = int(sys.argv[4]) if len(sys.argv) > 4 else 1
-    seeds = int(sys.argv[5]) if len(sys.argv) > 5 else 3
+    arguments = [a for a in sys.argv[1:] if a != "--tries"]
+    budget = (float(arguments[2]), ["--tries"] if "--tries" in sys.argv else [])
+    checker, folder = os.path.abspath(arguments[0]), arguments[1]
+    rounds = int(arguments[3]) if len(arguments) > 3 else 1
+    seeds = int(arguments[4]) if len(arguments) > 4 else 3
     with tempfile.TemporaryDirectory() as work:
         for round_number in range(1, rounds + 1):
-            run_round(checker, folder, seconds, seeds, round_number, work)
+            run_round(checker, folder, budget, seeds, round_number, work)
 
 
 if __name__ == "__main__":
