@@ -1,23 +1,18 @@
 #include "screen_labels.h"
 
 namespace pathcheck {
-namespace {
 
-// The label quad, 4r by r at the label pass's lift. A label counts when it is
-// readable and some of it is on the screen.
-bool labelRect(const PlanetRecord& record, int k, const ScreenView& view, ScreenRect& rect) {
+bool readableLabelRect(const PlanetRecord& record, int k, const ScreenView& view, ScreenRect& rect) {
     ScreenRect onScreen;
     return record.glowShown &&
            view.facingQuad(labelCentre(record, k), 2 * record.radius, record.radius / 2, rect) &&
            rect.height() >= readableLabelPixels && clipToScreen(rect, onScreen);
 }
 
-}  // namespace
-
 LabelFrame readableLabels(const SolarScene& scene, const ScreenView& view) {
     ScreenRect rects[body::count];
     bool shown[body::count];
-    for (int k = 0; k < body::count; ++k) shown[k] = labelRect(scene.planets()[k], k, view, rects[k]);
+    for (int k = 0; k < body::count; ++k) shown[k] = readableLabelRect(scene.planets()[k], k, view, rects[k]);
     LabelFrame frame;
     for (int a = 0; a < body::count; ++a) {
         if (!shown[a]) continue;

@@ -15,4 +15,8 @@ struct LabelFrame {
 
 LabelFrame readableLabels(const SolarScene& scene, const ScreenView& view);
 
+// The screen rectangle of body k's label, the quad 4r by r at the label pass's
+// lift; false unless it is readable and some of it is on the screen.
+bool readableLabelRect(const PlanetRecord& record, int k, const ScreenView& view, ScreenRect& rect);
+
 }  // namespace pathcheck

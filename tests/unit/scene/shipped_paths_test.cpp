@@ -11,6 +11,7 @@
 #include "testing/camera_path_files.h"
 #include "figure_lines.h"
 #include "path_checker.h"
+#include "seen_listing.h"
 
 namespace {
 
@@ -361,6 +362,19 @@ TEST(CheckerPrints, FigureLinesForATunerToRead) {
     EXPECT_NE(lines.find("\nfigure typing 0 1 1\n"), std::string::npos) << lines;
     EXPECT_NE(lines.find("\nvisit 4 "), std::string::npos) << lines;
     EXPECT_NE(lines.find("\ncredit "), std::string::npos) << lines;
+}
+
+TEST(CheckerLists, WhatAViewerSees) {
+    // 150 units before Jupiter, looking at it: its 57 px disc in the middle, its name
+    // whole, and the Sun's core far beyond.
+    EXPECT_EQ(pathcheck::seenListing(standingCamera(220, 450, 220, 600), 1, 0, 0, 1),
+              "    0.0  Sun(445,384 r=11)  Jupiter(512,384 r=57)\n");
+    // Close before Saturn: its name, lifted above it, runs off the top.
+    EXPECT_NE(pathcheck::seenListing(standingCamera(400, 495, 400, 470), 1, 0, 0, 1)
+                  .find("Saturn(512,384 r=290) name cut"),
+              std::string::npos);
+    // Into the stars: nothing, and no line past the last key.
+    EXPECT_EQ(pathcheck::seenListing(standingCamera(0, -500, 0, -1000), 1, 4, 6, 2), "    4.0  -\n");
 }
 
 TEST(CheckerFinds, PathThroughSaturnsRing) {
