@@ -19,6 +19,16 @@ def length(a):
     return math.sqrt(sum(x * x for x in a))
 
 
+def hermite(p0, v0, p1, v1, s):
+    """The cubic Hermite segment from p0 to p1 with end slopes v0 and v1 (per unit of
+    s), at parameter s from 0 to 1: its point and its slope in s."""
+    h00, h10, h01, h11 = 2 * s**3 - 3 * s**2 + 1, s**3 - 2 * s**2 + s, -2 * s**3 + 3 * s**2, s**3 - s**2
+    d00, d10, d01, d11 = 6 * s**2 - 6 * s, 3 * s**2 - 4 * s + 1, -6 * s**2 + 6 * s, 3 * s**2 - 2 * s
+    corners = list(zip(p0, v0, p1, v1))
+    return (tuple(h00 * p + h10 * m + h01 * q + h11 * n for p, m, q, n in corners),
+            tuple(d00 * p + d10 * m + d01 * q + d11 * n for p, m, q, n in corners))
+
+
 class Waypoint:
     """A point the curve passes at a time; velocity (units per second) is optional.
 
@@ -75,10 +85,8 @@ class Curve:
         h = b.time - a.time
         s = (t - a.time) / h
         va, vb = scale(self.velocities[i], h), scale(self.velocities[i + 1], h)
-        h00, h10, h01, h11 = 2 * s**3 - 3 * s**2 + 1, s**3 - 2 * s**2 + s, -2 * s**3 + 3 * s**2, s**3 - s**2
-        d00, d10, d01, d11 = 6 * s**2 - 6 * s, 3 * s**2 - 4 * s + 1, -6 * s**2 + 6 * s, 3 * s**2 - 2 * s
-        point = tuple(h00 * p + h10 * m + h01 * q + h11 * n for p, m, q, n in zip(a.point, va, b.point, vb))
-        velocity = tuple((d00 * p + d10 * m + d01 * q + d11 * n) / h for p, m, q, n in zip(a.point, va, b.point, vb))
+        point, slope = hermite(a.point, va, b.point, vb, s)
+        velocity = tuple(c / h for c in slope)
         if s == 0:
             point = a.point
         elif s == 1:

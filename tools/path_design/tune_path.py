@@ -29,7 +29,7 @@ import time
 
 sys.dont_write_bytecode = True
 
-from camera_spline import length, scale, sub
+from camera_spline import hermite, length, scale, sub
 from design_paths import tangent_steps
 from flight_plans import RADIUS
 from path_text import path_text
@@ -41,8 +41,11 @@ KEY = re.compile(r"pt=\d+ tim=(\S+) px=(\S+) py=(\S+) pz=(\S+) vx=(\S+) vy=(\S+)
 MARGINS = {"lit": 0.05, "whole": 0.05, "flare": 0.02, "clash": 0.01, "cut": 0.03, "still": 0.5,
            "panel": 0.05, "disc": 0.005, "disc2m": 0.005, "namecut": 0.003, "phase": 0.02,
            "typing": 0}
-# The limits of the figures each visit is measured by, as the checker holds them.
+# The limits of the figures each visit is measured by, as the checker holds them, and
+# the points a little inside them that a visit is aimed at.
 VISIT_LIMITS = {"lit": 0.6, "whole": 0.5, "phase": 0.6, "namecut": 0.02}
+VISIT_AIMS = {h: limit - MARGINS[h] if h == "namecut" else limit + MARGINS[h]
+              for h, limit in VISIT_LIMITS.items()}
 WEIGHTS = {"disc": 20, "disc2m": 20, "typing": 20, "still": 1}
 CREDIT_WEIGHT = 1  # the smooth disc credit: a pull towards larger discs, below the shares
 BROKEN_RULE = 100
@@ -76,15 +79,6 @@ def tangent_changes(shifts, times, steps):
     return changes
 
 
-def hermite(p0, v0, p1, v1, s):
-    """The controller's cubic of one segment at parameter s: its point and its slope in s."""
-    weights = (2 * s ** 3 - 3 * s ** 2 + 1, s ** 3 - 2 * s ** 2 + s, -2 * s ** 3 + 3 * s ** 2, s ** 3 - s ** 2)
-    slopes = (6 * s ** 2 - 6 * s, 3 * s ** 2 - 4 * s + 1, -6 * s ** 2 + 6 * s, 3 * s ** 2 - 2 * s)
-    corners = list(zip(p0, v0, p1, v1))
-    return ([sum(w * c for w, c in zip(weights, axis)) for axis in corners],
-            [sum(w * c for w, c in zip(slopes, axis)) for axis in corners])
-
-
 class Path:
     def __init__(self, text):
         keys, self.trailing, self.empty_last_line = read_keys(text)
@@ -105,6 +99,14 @@ class Path:
             frozen.add((values.index(low), axis))
             frozen.add((values.index(high), axis))
         return frozen
+
+    def allowed_eye(self, k, axis, value):
+        """Where key k's eye may go on an axis: nowhere if it holds an extreme, else
+        within the extremes."""
+        if (k, axis) in self.frozen:
+            return self.eyes[k][axis]
+        low, high = self.bounds[axis]
+        return min(high, max(low, value))
 
     def text(self):
         keys = list(zip(self.times, self.eyes, self.eye_tangents, self.looks, self.look_tangents))
@@ -131,7 +133,7 @@ class Path:
         duration = self.times[k + 1] - self.times[k]
         point, slope = hermite(points[k], tangents[k], points[k + 1], tangents[k + 1],
                                (t - self.times[k]) / duration)
-        return point, scale(slope, 1 / duration)
+        return list(point), scale(slope, 1 / duration)
 
     def warp(self, first, last, amount):
         """Plays the flight between keys first and last faster in one part and
@@ -150,9 +152,7 @@ class Path:
                 point, velocity = old.at(old_points, old_tangents, shown)
                 points[k], tangents[k] = point, scale(velocity, rate * self.steps[k])
             for axis in (0, 2):
-                low, high = self.bounds[axis]
-                keep = (k, axis) in self.frozen
-                self.eyes[k][axis] = old.eyes[k][axis] if keep else min(high, max(low, self.eyes[k][axis]))
+                self.eyes[k][axis] = old.allowed_eye(k, axis, self.eyes[k][axis])
 
     def roughness(self):
         """How much the view direction bends from key to key beyond a steady turn."""
@@ -189,12 +189,10 @@ def shortfall(lines, roughness):
             total += WEIGHTS.get(heading, 5) * max(0.0, short)
         elif word == "visit":
             _, _, lit, whole, phase, name_cut, credit = (float(v) for v in rest.split())
-            aim = {h: limit + (MARGINS[h] if h != "namecut" else -MARGINS[h])
-                   for h, limit in VISIT_LIMITS.items()}
-            total += VISIT_WEIGHTS["lit"] * max(0.0, aim["lit"] - lit)
-            total += VISIT_WEIGHTS["whole"] * max(0.0, aim["whole"] - whole)
-            total += VISIT_WEIGHTS["phase"] * (max(0.0, aim["phase"] - phase) + 0.3 * (1 - credit))
-            total += VISIT_WEIGHTS["namecut"] * max(0.0, name_cut - aim["namecut"])
+            total += VISIT_WEIGHTS["lit"] * max(0.0, VISIT_AIMS["lit"] - lit)
+            total += VISIT_WEIGHTS["whole"] * max(0.0, VISIT_AIMS["whole"] - whole)
+            total += VISIT_WEIGHTS["phase"] * (max(0.0, VISIT_AIMS["phase"] - phase) + 0.3 * (1 - credit))
+            total += VISIT_WEIGHTS["namecut"] * max(0.0, name_cut - VISIT_AIMS["namecut"])
         elif word == "credit":
             total += sum(CREDIT_WEIGHT * (1 - float(v)) for v in rest.split())
         elif word == "motion":
@@ -286,12 +284,9 @@ def bump(new, centre, width, dx, dz, eye, end):
     for k in range(max(1, centre - width), min(end, centre + width + 1)):
         weight = 1 - abs(k - centre) / (width + 1)
         for axis, delta in ((0, dx), (2, dz)):
-            if eye and (k, axis) in new.frozen:
-                continue
             value = points[k][axis] + weight * delta
             if eye:
-                low, high = new.bounds[axis]
-                value = min(high, max(low, value))
+                value = new.allowed_eye(k, axis, value)
             shifts[k][axis] = value - points[k][axis]
     return shifts
 
