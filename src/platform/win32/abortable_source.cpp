@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <cwchar>
+#include <initializer_list>
 #include <new>
 
 namespace {
@@ -36,6 +37,35 @@ HRESULT copyMediaType(const AM_MEDIA_TYPE& from, AM_MEDIA_TYPE& to) {
     return S_OK;
 }
 
+// QueryInterface's answer for an object that is `self` under each of the ids.
+template <class Interface>
+HRESULT answerAs(Interface* self, REFIID iid, std::initializer_list<IID> ids, void** object) {
+    for (const IID& id : ids) {
+        if (iid == id) {
+            *object = self;
+            self->AddRef();
+            return S_OK;
+        }
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+}
+
+// The reference count of an object of ours that deletes itself at its last Release.
+class References {
+public:
+    ULONG add() { return InterlockedIncrement(&count_); }
+    template <class Object>
+    ULONG release(Object* self) {
+        const LONG left = InterlockedDecrement(&count_);
+        if (left == 0) delete self;
+        return left;
+    }
+
+private:
+    volatile LONG count_ = 1;
+};
+
 // A type asked for with blank fields accepts any value there.
 bool fits(const AM_MEDIA_TYPE& offered, const AM_MEDIA_TYPE* asked) {
     if (!asked) return true;
@@ -65,16 +95,10 @@ public:
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        if (iid == IID_IUnknown || iid == IID_IPin)
-            *object = static_cast<IPin*>(this);
-        else if (iid == IID_IAsyncReader)
-            *object = static_cast<IAsyncReader*>(this);
-        else {
-            *object = nullptr;
-            return E_NOINTERFACE;
+        if (iid == IID_IAsyncReader) {
+            return answerAs(static_cast<IAsyncReader*>(this), iid, {IID_IAsyncReader}, object);
         }
-        AddRef();
-        return S_OK;
+        return answerAs(static_cast<IPin*>(this), iid, {IID_IUnknown, IID_IPin}, object);
     }
     ULONG STDMETHODCALLTYPE AddRef() override;
     ULONG STDMETHODCALLTYPE Release() override;
@@ -212,21 +236,11 @@ public:
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        if (iid == IID_IUnknown || iid == IID_IPersist || iid == IID_IMediaFilter ||
-            iid == IID_IBaseFilter) {
-            *object = static_cast<IBaseFilter*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
+        return answerAs(static_cast<IBaseFilter*>(this), iid,
+                        {IID_IUnknown, IID_IPersist, IID_IMediaFilter, IID_IBaseFilter}, object);
     }
-    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const LONG left = InterlockedDecrement(&references_);
-        if (left == 0) delete this;
-        return left;
-    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return references_.add(); }
+    ULONG STDMETHODCALLTYPE Release() override { return references_.release(this); }
 
     // IPersist, IMediaFilter
     HRESULT STDMETHODCALLTYPE GetClassID(CLSID* id) override {
@@ -282,7 +296,7 @@ private:
         return S_OK;
     }
 
-    volatile LONG references_ = 1;
+    References references_;
     IBaseFilter* system_;
     SourcePin pin_;
     IFilterGraph* graph_ = nullptr;
@@ -313,20 +327,10 @@ public:
     PinList& operator=(const PinList&) = delete;
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        if (iid == IID_IUnknown || iid == IID_IEnumPins) {
-            *object = static_cast<IEnumPins*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
+        return answerAs(static_cast<IEnumPins*>(this), iid, {IID_IUnknown, IID_IEnumPins}, object);
     }
-    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const LONG left = InterlockedDecrement(&references_);
-        if (left == 0) delete this;
-        return left;
-    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return references_.add(); }
+    ULONG STDMETHODCALLTYPE Release() override { return references_.release(this); }
 
     HRESULT STDMETHODCALLTYPE Next(ULONG count, IPin** pins, ULONG* fetched) override {
         ULONG given = 0;
@@ -353,7 +357,7 @@ public:
     }
 
 private:
-    volatile LONG references_ = 1;
+    References references_;
     SourceFilter& filter_;
     ULONG position_;
 };
