@@ -7,6 +7,7 @@
 namespace {
 
 constexpr DWORD terminationWaitMilliseconds = 5000;
+constexpr int startAttempts = 3;
 
 std::string ownPath() {
     char path[MAX_PATH];
@@ -37,17 +38,22 @@ bool ChildProcess::start(const std::string& commandLine) {
     if (info_.hProcess) {
         return false;
     }
-    // CreateProcess may write into the command line, so it gets a private copy.
-    std::vector<char> writable(commandLine.begin(), commandLine.end());
-    writable.push_back('\0');
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
-    if (!CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &info_)) {
+    // Wine has twice refused a start with ERROR_INTERNAL_ERROR (1359) on a busy machine,
+    // each a start that ran when its test was run again: that error alone gets a few tries.
+    for (int attempt = 0; attempt < startAttempts; ++attempt) {
+        // CreateProcess may write into the command line, so each try gets a private copy.
+        std::vector<char> writable(commandLine.begin(), commandLine.end());
+        writable.push_back('\0');
+        if (CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                           &startup, &info_)) {
+            return true;
+        }
         info_ = PROCESS_INFORMATION{};
-        return false;
+        if (GetLastError() != ERROR_INTERNAL_ERROR) return false;
     }
-    return true;
+    return false;
 }
 
 bool ChildProcess::running() const {
